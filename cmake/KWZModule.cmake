@@ -1,0 +1,25 @@
+# kwz_export_only(<target> <symbol-pattern>...): the shared library exports exactly the
+# given symbols (mangled-name globs) and keeps everything else local, so every module
+# holds its own copy of the model and its own singletons.
+function(kwz_export_only target)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  set(body "{\n  global:\n")
+  foreach(sym IN LISTS ARGN)
+    string(APPEND body "    ${sym};\n")
+  endforeach()
+  string(APPEND body "  local: *;\n};\n")
+  file(WRITE ${map} "${body}")
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}" "LINKER:--no-undefined")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()
+
+# kwz_add_gtest(<name> SOURCES ... LIBS ...): one test program whose cases CTest lists one by one.
+function(kwz_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main ${CMAKE_DL_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    KWZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KWZ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000")
+endfunction()
