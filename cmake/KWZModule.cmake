@@ -1,13 +1,18 @@
-# kwz_export_only(<target> <symbol-pattern>...): the shared library exports exactly the
-# given symbols (mangled-name globs) and keeps everything else local, so every module
-# holds its own copy of the model and its own singletons.
+# kwz_export_only(<target> <symbol>...): the shared library exports exactly the given
+# symbols and keeps everything else local, so every module holds its own copy of the
+# model and its own singletons. Symbols are C++ names as the demangler shows them,
+# e.g. "InttoString(int, int)" or "speccalc_*"; glob patterns are allowed.
 function(kwz_export_only target)
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
-  set(body "{\n  global:\n")
+  set(body "{\n  global:\n    extern \"C++\" {\n")
   foreach(sym IN LISTS ARGN)
-    string(APPEND body "    ${sym};\n")
+    if(sym MATCHES "[*?]")
+      string(APPEND body "      ${sym};\n")     # a glob
+    else()
+      string(APPEND body "      \"${sym}\";\n")  # an exact demangled name
+    endif()
   endforeach()
-  string(APPEND body "  local: *;\n};\n")
+  string(APPEND body "    };\n  local: *;\n};\n")
   file(WRITE ${map} "${body}")
   target_link_options(${target} PRIVATE "LINKER:--version-script=${map}" "LINKER:--no-undefined")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
