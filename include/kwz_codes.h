@@ -1,5 +1,19 @@
 // The shared string constants of every module: object type codes, list codes, table
-// codes and source-book codes. Each module holds its own copy (inline constants).
+// codes, skill-group codes, difficulty codes and source-book codes. Each module holds
+// its own copy (inline constants).
+//
+// Naming: a prefix for the kind of code, then the code itself with "-" written as "_";
+// source books and object type codes are named for what they stand for instead.
+//   BOOK_   source-book codes, by book number                    BOOK_5
+//   TYPE_   object type codes (GetObjectType), named for the kind of object
+//                                                                TYPE_SKILL_DEFAULT = "DS"
+//   LIST_   list codes of an advantage (the list that files it)  LIST_RACAD = "RACAD"
+//   TABLE_  table codes, which the database layer turns into table names
+//                                                                TABLE_SKILL = "SKILL"
+//   GROUP_  skill-group codes of a skill row's [Skill Group]     GROUP_CW_MELEE = "CW-MELEE"
+//   DIFF_   skill difficulty codes, by skill type number         DIFF_PME = "PME"
+// Where one code serves as a list or type code and as a table code ("AD", "MA-STYLE"),
+// the table constant is a second name of the first one.
 #pragma once
 #include "platform/cstring.h"
 
@@ -83,3 +97,142 @@ inline const CString* const kSourceBooks[63] = {
 };
 inline const CString& SOURCE_USERDEFINED = BOOK_55;
 
+
+// ---- Object type codes ----
+inline const CString TYPE_BASE = "BASE";
+inline const CString TYPE_CHARACTER = "CHAR";
+inline const CString TYPE_ADDISAD = "ADDISAD";
+inline const CString TYPE_ADDISAD_MAG = "ADDISAD-MAG";
+inline const CString TYPE_ADDISAD_REL = "ADDISAD-REL";
+inline const CString TYPE_ENHANCEMENT = "ENH";
+inline const CString TYPE_LIMITATION = "LIM";
+inline const CString TYPE_SKILL = "SK";
+inline const CString TYPE_SKILL_DEFAULT = "DS";
+inline const CString TYPE_SKILL_DEFAULT_DISPLAYONLY = "DSDO";
+inline const CString TYPE_SKILL_DEFAULTLANGUAGE = "DL";
+inline const CString TYPE_SKILL_MANEUVER = "MAN";
+inline const CString TYPE_SKILL_MA_MANEUVER = "MAM";
+inline const CString TYPE_SKILL_MA_SKILL = "MAS";
+inline const CString TYPE_SKILL_RITUAL = "RT";
+inline const CString TYPE_SKILL_HEADING = "SH";
+inline const CString TYPE_SKILL_MA_STYLESELECTION = "MASSEL";
+inline const CString TYPE_SKILL_SUPERPOWER = "SUP";
+inline const CString TYPE_SPELL = "SP";
+inline const CString TYPE_EQUIPMENT = "SE";
+inline const CString TYPE_CONTAINER = "CON";
+inline const CString TYPE_ARMOR = "AR";
+inline const CString TYPE_BARDING = "BD";
+inline const CString TYPE_STANDARDWEAPON = "SW";
+inline const CString TYPE_MELEEWEAPON = "MW";
+inline const CString TYPE_RANGEDWEAPON = "RW";
+inline const CString TYPE_MELEERANGEDWEAPON = "MRW";
+inline const CString TYPE_MA_STYLE = "MA-STYLE";
+inline const CString TYPE_TRANSPORTATION = "TB";
+inline const CString TYPE_TRANSPORT_ANIMAL = "T4L";
+
+// ---- List codes of advantages ----
+inline const CString LIST_AD = "AD";
+inline const CString LIST_RACAD = "RACAD";
+inline const CString LIST_DISAD = "DISAD";
+inline const CString LIST_RACDISAD = "RACDISAD";
+inline const CString LIST_SUPER_AD = "SUPER-AD";
+inline const CString LIST_SUPER_DISAD = "SUPER-DISAD";
+
+// ---- Table codes ----
+// In the order in which the database layer's table-name map tests them.
+inline const CString TABLE_RACE = "RACE";
+inline const CString& TABLE_AD = LIST_AD;
+inline const CString& TABLE_DISAD = LIST_DISAD;
+inline const CString& TABLE_RACAD = LIST_RACAD;
+inline const CString& TABLE_RACDISAD = LIST_RACDISAD;
+inline const CString& TABLE_SUPER_AD = LIST_SUPER_AD;
+inline const CString& TABLE_SUPER_DISAD = LIST_SUPER_DISAD;
+inline const CString TABLE_SPELLS = "SPELLS";
+inline const CString TABLE_SKILL = "SKILL";
+inline const CString TABLE_LANGUAGES = "LANGUAGES";
+inline const CString TABLE_WEAPONS = "WEAPONS";
+inline const CString TABLE_EQUIPMENT = "EQUIPMENT";
+inline const CString TABLE_ARMOR = "ARMOR";
+inline const CString TABLE_BARDING = "BARDING";
+inline const CString TABLE_ENHANCEMENTS = "ENHANCEMENTS";
+inline const CString TABLE_LIMITATIONS = "LIMITATIONS";
+inline const CString TABLE_SUPER_POWERS = "SUPER-POWERS";
+inline const CString TABLE_MANEUVER = "MANEUVER";
+inline const CString TABLE_MAS_MANEVUER = "MAS-MANEVUER";  // the stored spelling
+inline const CString TABLE_ACROBATIC_MANEUVER = "ACROBATIC-MANEUVER";
+inline const CString TABLE_MANEUVER_CINEMATIC = "MANEUVER-CINEMATIC";
+inline const CString TABLE_MAS_CINEMATIC_MANEUVER = "MAS-CINEMATIC_MANEUVER";
+inline const CString& TABLE_MA_STYLE = TYPE_MA_STYLE;
+inline const CString TABLE_TRANSPORTATION = "TRANSPORTATION";
+inline const CString TABLE_PROFESSION = "PROFESSION";
+// Martial-arts member codes, read from the skills table.
+inline const CString TABLE_MAS_PRIMARY = "MAS-PRIMARY";
+inline const CString TABLE_MAS_SECONDARY = "MAS-SECONDARY";
+inline const CString TABLE_MAS_OPTIONAL = "MAS-OPTIONAL";
+inline const CString TABLE_MAS_CINEMATIC = "MAS-CINEMATIC";
+// No table: an equipment category outside the known ones.
+inline const CString TABLE_NONE = "NONE";
+
+// ---- Skill group codes ----
+inline const CString GROUP_ANIMAL = "ANIMAL";
+inline const CString GROUP_ARTISTIC = "ARTISTIC";
+inline const CString GROUP_ATHLETIC = "ATHLETIC";
+inline const CString GROUP_COMBAT_WEAPON = "COMBAT-WEAPON";
+inline const CString GROUP_CRAFT = "CRAFT";
+inline const CString GROUP_CRAFT_NONMETAL = "CRAFT-NONMETAL";
+inline const CString GROUP_CRAFT_METAL = "CRAFT-METAL";
+inline const CString GROUP_HOBBY = "HOBBY";
+inline const CString GROUP_LANGUAGE = "LANGUAGE";
+inline const CString GROUP_MAGICAL = "MAGICAL";
+inline const CString GROUP_MEDICAL = "MEDICAL";
+inline const CString GROUP_OUTDOOR = "OUTDOOR";
+inline const CString GROUP_PROFESSIONAL = "PROFESSIONAL";
+inline const CString GROUP_PSIONIC = "PSIONIC";
+inline const CString GROUP_SCIENTIFIC_HARD = "SCIENTIFIC-HARD";
+inline const CString GROUP_SCIENTIFIC_SOFT = "SCIENTIFIC-SOFT";
+inline const CString GROUP_SOCIAL = "SOCIAL";
+inline const CString GROUP_THIEF_SPY = "THIEF-SPY";
+inline const CString GROUP_VEHICLE = "VEHICLE";
+inline const CString GROUP_OCCULT_MAGIC = "OCCULT-MAGIC";
+inline const CString GROUP_SPELL = "SPELL";
+inline const CString GROUP_ESOTERIC = "ESOTERIC";
+inline const CString GROUP_KNOWLEDGE = "KNOWLEDGE";
+inline const CString GROUP_MILITARY = "MILITARY";
+inline const CString GROUP_CW_MELEE = "CW-MELEE";
+inline const CString GROUP_CW_RANGED = "CW-RANGED";
+inline const CString GROUP_CW_BLOCK = "CW-BLOCK";
+inline const CString GROUP_FORCE = "FORCE";
+
+// ---- Skill difficulty codes ----
+// The first letter names the controlling attribute (P = DX, M = IQ, H = HT, S = ST),
+// the rest the difficulty; "AVG", "HRD", "FRE", "SPC" and "NONE" name no attribute.
+inline const CString DIFF_PE = "PE";
+inline const CString DIFF_PA = "PA";
+inline const CString DIFF_PH = "PH";
+inline const CString DIFF_ME = "ME";
+inline const CString DIFF_MA = "MA";
+inline const CString DIFF_MH = "MH";
+inline const CString DIFF_MVH = "MVH";
+inline const CString DIFF_HPE = "HPE";
+inline const CString DIFF_HPA = "HPA";
+inline const CString DIFF_HPH = "HPH";
+inline const CString DIFF_HME = "HME";
+inline const CString DIFF_HMA = "HMA";
+inline const CString DIFF_HMH = "HMH";
+inline const CString DIFF_HMVH = "HMVH";
+inline const CString DIFF_SPE = "SPE";
+inline const CString DIFF_SPA = "SPA";
+inline const CString DIFF_SPH = "SPH";
+inline const CString DIFF_PME = "PME";
+inline const CString DIFF_PMA = "PMA";
+inline const CString DIFF_PMH = "PMH";
+inline const CString DIFF_PMVH = "PMVH";
+inline const CString DIFF_SME = "SME";
+inline const CString DIFF_SMA = "SMA";
+inline const CString DIFF_SMH = "SMH";
+inline const CString DIFF_SMVH = "SMVH";
+inline const CString DIFF_HRD = "HRD";
+inline const CString DIFF_AVG = "AVG";
+inline const CString DIFF_FRE = "FRE";
+inline const CString DIFF_SPC = "SPC";
+inline const CString DIFF_NONE = "NONE";
