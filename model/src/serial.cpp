@@ -1,0 +1,58 @@
+// The serial conventions of the model's classes.
+#include "model/serial.h"
+
+int SerializeVersion(CArchive& ar, int& version, int current) {
+    int stored = version;
+    if (ar.IsStoring())
+        ar << stored;
+    else
+        ar >> stored;
+    version = current;
+    return stored;
+}
+
+CString SerializeVersion(CArchive& ar, CString& version, const CString& current) {
+    CString stored = version;
+    if (ar.IsStoring())
+        ar << stored;
+    else
+        ar >> stored;
+    version = current;
+    return stored;
+}
+
+void WriteOwned(CArchive& ar, const CObject* object) { ar.WriteObject(object); }
+
+CObject* ReadOwnedRecord(CArchive& ar, const CRuntimeClass* kind) {
+    ObjectReferencesScope ownedOnly(ar, FALSE);
+    return ar.ReadObject(kind);
+}
+
+namespace {
+
+bool IsOneOf(const CObject* element, std::initializer_list<const CRuntimeClass*> kinds) {
+    if (!element) return false;
+    for (const CRuntimeClass* kind : kinds)
+        if (element->IsKindOf(kind)) return true;
+    return false;
+}
+
+void DeleteList(CObArray* list) {
+    CKWZBaseObject::DeleteArrayElements(list);
+    delete list;
+}
+
+}  // namespace
+
+void ReadOwnedList(CArchive& ar, CObArray*& list, std::initializer_list<const CRuntimeClass*> kinds) {
+    CObArray* read = static_cast<CObArray*>(ReadOwnedRecord(ar, RUNTIME_CLASS(CObArray)));
+    if (!read) read = new CObArray;
+    for (int i = 0; i < read->GetSize(); ++i) {
+        if (!IsOneOf(read->GetAt(i), kinds)) {
+            DeleteList(read);
+            throw CArchiveException(CArchiveException::badClass);
+        }
+    }
+    DeleteList(list);
+    list = read;
+}
