@@ -6,8 +6,8 @@ function(kwz_export_only target)
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
   set(body "{\n  global:\n    extern \"C++\" {\n")
   foreach(sym IN LISTS ARGN)
-    if(sym MATCHES "[*?]")
-      string(APPEND body "      ${sym};\n")     # a glob
+    if(sym MATCHES "[*?]" AND NOT sym MATCHES "[(]")
+      string(APPEND body "      ${sym};\n")     # a glob (a name with its arguments is exact: "f(CString*)")
     else()
       string(APPEND body "      \"${sym}\";\n")  # an exact demangled name
     endif()
