@@ -55,7 +55,8 @@ public:
 
     // connect is ";PWD=<password>" (the only part read). Throws CDaoException.
     // Opened connections stay cached for the process, so a second Open of the same
-    // file with the same password does not pay for key derivation again.
+    // file with the same password does not pay for key derivation again. The exclusive
+    // flag is accepted and ignored: a cached connection is shared.
     virtual void Open(const CString& name, BOOL exclusive = FALSE, BOOL readOnly = FALSE,
                       const CString& connect = CString());
     virtual void Close();
@@ -144,7 +145,23 @@ public:
 private:
     friend void KWZDaoExchange(CDaoFieldExchange*, LPCTSTR, int, void*);
     void Fetch();
+    void MoveTo(LONG row);
+    LONG RowCount() const;
     std::unique_ptr<KWZDaoResult> m_result;
-    LONG m_lRow = 0;       // current row; -1 before the first (BOF), rows() after the last (EOF)
+    LONG m_lRow = 0;       // current row; -1 before the first (BOF), RowCount() after the last (EOF)
     LONG m_lVisited = 0;   // highest row reached + 1
 };
+
+// Counters of the process-wide connection and statement caches, for tests and
+// benchmarks: every opened connection derived its key once.
+struct KWZ_PLATFORM_API KWZDaoCacheStats {
+    LONG lConnectionsOpened = 0;   // Opens that opened the file and derived its key
+    LONG lConnectionsReused = 0;   // Opens served by a cached connection
+    LONG lStatementsPrepared = 0;
+    LONG lStatementsReused = 0;
+};
+KWZ_PLATFORM_API KWZDaoCacheStats AfxDaoGetCacheStats();
+
+// Closes the cached connections (those still used by an open CDaoDatabase close with
+// it). Connections otherwise live until the process ends.
+KWZ_PLATFORM_API void AfxDaoTerm();

@@ -1,0 +1,273 @@
+// The process-wide cache of SQLCipher connections and each connection's cache of
+// prepared statements. Deriving a database key is slow on purpose (tens of
+// milliseconds), so a file opened once stays open for the process: a later Open of the
+// same file with the same password reuses the connection, after checking that the
+// file is still the one that was opened.
+#include <limits.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <atomic>
+#include <cstring>
+
+#include "dao_internal.h"
+
+namespace {
+
+constexpr size_t kStatementCacheSize = 256;  // per connection
+constexpr size_t kNameMemoSize = 1024;       // remembered canonical paths
+constexpr int kBusyTimeoutMs = 5000;
+
+struct ConnectionCache {
+    std::mutex mutex;
+    // Path as the caller gave it -> canonical path, so that a repeated Open costs one
+    // stat instead of a walk over every folder of the path.
+    std::unordered_map<std::string, std::string> canonicalByName;
+    std::unordered_multimap<std::string, std::shared_ptr<KWZDaoConnection>> byPath;
+};
+
+struct CacheCounters {
+    std::atomic<LONG> connectionsOpened{0}, connectionsReused{0}, statementsPrepared{0}, statementsReused{0};
+} g_counters;
+
+// Never destroyed: connections live until the process ends, and closing them during
+// static destruction could run after the crypto library has shut down.
+ConnectionCache& Cache() {
+    static auto* cache = new ConnectionCache;
+    return *cache;
+}
+
+CString Quoted(const CString& path) { return "'" + path + "'"; }
+
+// The first 16 bytes of an SQLite file that is not encrypted.
+bool HasPlainSqliteHeader(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char header[16] = {};
+    size_t n = fread(header, 1, sizeof header, f);
+    fclose(f);
+    return n == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0;
+}
+
+void CloseQuietly(sqlite3* db) {
+    if (db) sqlite3_close_v2(db);
+}
+
+// Refuses an engine without encryption: a plain SQLite would open the files unprotected.
+void RequireSqlCipher(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    bool answered = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA cipher_version", -1, &stmt, nullptr) == SQLITE_OK && stmt &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        const unsigned char* version = sqlite3_column_text(stmt, 0);
+        answered = version && *version;
+    }
+    sqlite3_finalize(stmt);
+    if (!answered)
+        KWZDaoThrow(kDaoErrWrongEngine,
+                    "The database engine is not SQLCipher (PRAGMA cipher_version gives no answer); "
+                    "encrypted databases cannot be opened.");
+}
+
+std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std::string& canonical,
+                                                 const std::string& password, bool readOnly,
+                                                 const struct stat& st) {
+    if (st.st_size == 0)  // an empty file is no database; keying it would create one
+        KWZDaoThrow(kDaoErrUnrecognizedFormat, "Unrecognized database format " + Quoted(name) + ".");
+
+    sqlite3* db = nullptr;
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE;
+    int rc = sqlite3_open_v2(canonical.c_str(), &db, flags, nullptr);  // never SQLITE_OPEN_CREATE
+    if (rc != SQLITE_OK) {
+        CString detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        CloseQuietly(db);
+        KWZDaoThrow(kDaoErrCannotOpen, "Could not open file " + Quoted(name) + ": " + detail + ".");
+    }
+    try {
+        RequireSqlCipher(db);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        if (!password.empty()) {
+            rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+            if (rc != SQLITE_OK) KWZDaoThrowEngine(db, rc);
+        }
+        // The key is only tried on the first read: a wrong one shows here, not later.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_NOTADB) {
+            if (HasPlainSqliteHeader(canonical))
+                KWZDaoThrow(kDaoErrUnrecognizedFormat,
+                            "Unrecognized database format " + Quoted(name) + " (the file is not encrypted).");
+            KWZDaoThrow(kDaoErrBadPassword, "Not a valid password.");
+        }
+        if (rc != SQLITE_OK) KWZDaoThrowEngine(db, rc);
+    } catch (...) {
+        CloseQuietly(db);
+        throw;
+    }
+    auto conn = std::make_shared<KWZDaoConnection>();
+    conn->db = db;
+    conn->path = canonical;
+    conn->password = password;
+    conn->readOnly = readOnly;
+    conn->device = st.st_dev;
+    conn->inode = st.st_ino;
+    return conn;
+}
+
+void ForgetPath(ConnectionCache& cache, const std::string& canonical) { cache.byPath.erase(canonical); }
+
+}  // namespace
+
+void KWZDaoThrow(LONG code, const CString& description) { throw CDaoException(code, description); }
+
+void KWZDaoThrowEngine(sqlite3* db, int rc) {
+    CString text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    throw CDaoException(rc, text);
+}
+
+CDaoException::CDaoException(LONG code, CString description, CString source) {
+    m_errorInfo.m_lErrorCode = code;
+    m_errorInfo.m_strDescription = description;
+    m_errorInfo.m_strSource = source;
+}
+
+CString CDaoException::GetErrorMessage() const { return m_errorInfo.m_strDescription; }
+
+KWZDaoConnection::~KWZDaoConnection() {
+    for (CachedStatement& entry : statements) sqlite3_finalize(entry.stmt);
+    CloseQuietly(db);
+    if (!password.empty()) explicit_bzero(password.data(), password.size());
+}
+
+std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, const std::string& password,
+                                                          bool readOnly) {
+    ConnectionCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    const std::string given = name.str();
+
+    struct stat st {};
+    if (given.empty() || stat(given.c_str(), &st) != 0) {
+        int err = given.empty() ? ENOENT : errno;
+        auto memo = cache.canonicalByName.find(given);
+        if (memo != cache.canonicalByName.end()) {  // a cached file that is gone: drop it
+            ForgetPath(cache, memo->second);
+            cache.canonicalByName.erase(memo);
+        }
+        if (err == ENOENT || err == ENOTDIR)
+            KWZDaoThrow(kDaoErrFileNotFound, "Could not find file " + Quoted(name) + ".");
+        KWZDaoThrow(kDaoErrCannotOpen, "Could not open file " + Quoted(name) + ": " + CString(strerror(err)) + ".");
+    }
+    if (S_ISDIR(st.st_mode))
+        KWZDaoThrow(kDaoErrUnrecognizedFormat, Quoted(name) + " is a folder, not a database file.");
+
+    auto canonicalOf = [&](bool fresh) -> std::string {
+        auto memo = cache.canonicalByName.find(given);
+        if (!fresh && memo != cache.canonicalByName.end()) return memo->second;
+        char buffer[PATH_MAX];
+        std::string canonical = realpath(given.c_str(), buffer) ? std::string(buffer) : given;
+        if (cache.canonicalByName.size() >= kNameMemoSize) cache.canonicalByName.clear();
+        cache.canonicalByName[given] = canonical;
+        return canonical;
+    };
+
+    std::string canonical = canonicalOf(false);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool stale = false;
+        auto range = cache.byPath.equal_range(canonical);
+        for (auto it = range.first; it != range.second; ++it) {
+            KWZDaoConnection& conn = *it->second;
+            if (conn.readOnly != readOnly || conn.password != password) continue;
+            if (conn.device == st.st_dev && conn.inode == st.st_ino) {
+                ++g_counters.connectionsReused;
+                return it->second;
+            }
+            cache.byPath.erase(it);  // the file was replaced since it was opened
+            stale = true;
+            break;
+        }
+        if (!stale) break;
+        std::string fresh = canonicalOf(true);  // the name may lead elsewhere now
+        if (fresh == canonical) break;
+        canonical = fresh;
+    }
+
+    auto conn = OpenConnection(name, canonical, password, readOnly, st);
+    ++g_counters.connectionsOpened;
+    cache.byPath.emplace(canonical, conn);
+    return conn;
+}
+
+KWZDaoStatement::KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql, bool cached) : m_conn(conn) {
+    if (cached) {
+        std::lock_guard lock(conn.statementMutex);
+        auto found = conn.statementIndex.find(sql);
+        if (found != conn.statementIndex.end() && !found->second->inUse) {
+            conn.statements.splice(conn.statements.begin(), conn.statements, found->second);
+            m_entry = &*found->second;
+            m_entry->inUse = true;
+            m_stmt = m_entry->stmt;
+            ++g_counters.statementsReused;
+            return;
+        }
+        if (found != conn.statementIndex.end()) cached = false;  // lent out: prepare one for this use
+    }
+
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(conn.db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, &tail);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        KWZDaoThrowEngine(conn.db, rc);
+    }
+    // One statement per call: text after it (other than blanks and semicolons) is refused.
+    for (const char* p = tail; p && *p; ++p) {
+        if (*p == ';' || *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') continue;
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        KWZDaoThrow(kDaoErrInvalidStatement, "Characters found after end of SQL statement.");
+    }
+    ++g_counters.statementsPrepared;
+    if (!cached || !m_stmt) return;
+
+    std::lock_guard lock(conn.statementMutex);
+    if (conn.statements.size() >= kStatementCacheSize) {
+        for (auto it = conn.statements.end(); it != conn.statements.begin();) {
+            --it;
+            if (it->inUse) continue;
+            sqlite3_finalize(it->stmt);
+            conn.statementIndex.erase(it->sql);
+            conn.statements.erase(it);
+            break;
+        }
+    }
+    conn.statements.push_front(KWZDaoConnection::CachedStatement{sql, m_stmt, true});
+    conn.statementIndex[sql] = conn.statements.begin();
+    m_entry = &conn.statements.front();
+}
+
+KWZDaoStatement::~KWZDaoStatement() {
+    if (!m_entry) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    std::lock_guard lock(m_conn.statementMutex);
+    m_entry->inUse = false;
+}
+
+KWZDaoCacheStats AfxDaoGetCacheStats() {
+    KWZDaoCacheStats stats;
+    stats.lConnectionsOpened = g_counters.connectionsOpened;
+    stats.lConnectionsReused = g_counters.connectionsReused;
+    stats.lStatementsPrepared = g_counters.statementsPrepared;
+    stats.lStatementsReused = g_counters.statementsReused;
+    return stats;
+}
+
+void AfxDaoTerm() {
+    ConnectionCache& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.byPath.clear();  // a connection still held by an open database closes with it
+    cache.canonicalByName.clear();
+}

@@ -1,0 +1,116 @@
+// CDaoDatabase: opening a database through the connection cache, running single
+// statements, and listing the user tables.
+#include <string.h>
+#include <strings.h>
+
+#include <algorithm>
+
+#include "dao_internal.h"
+
+namespace {
+
+// The value of the PWD entry of a connect string such as ";PWD=secret".
+std::string PasswordOf(const CString& connect) {
+    const std::string& text = connect.str();
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        size_t end = text.find(';', begin);
+        if (end == std::string::npos) end = text.size();
+        std::string_view part(text.data() + begin, end - begin);
+        if (part.size() >= 4 && strncasecmp(part.data(), "PWD=", 4) == 0) return std::string(part.substr(4));
+        begin = end + 1;
+    }
+    return std::string();
+}
+
+// A table name as an SQL identifier; SQLite's brackets cannot hold a "]".
+std::string QuotedIdentifier(const CString& name) {
+    std::string quoted = "\"";
+    for (char c : name.str()) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void RequireOpen(const CDaoDatabase& db) {
+    if (!db.IsOpen()) KWZDaoThrow(kDaoErrObjectClosed, "The database is not open.");
+}
+
+}  // namespace
+
+CDaoDatabase::CDaoDatabase() = default;
+
+CDaoDatabase::~CDaoDatabase() { Close(); }
+
+void CDaoDatabase::Open(const CString& name, BOOL exclusive, BOOL readOnly, const CString& connect) {
+    Close();
+    std::string password = PasswordOf(connect);
+    try {
+        m_conn = KWZDaoAcquireConnection(name, password, readOnly != FALSE);
+    } catch (...) {
+        explicit_bzero(password.data(), password.size());
+        throw;
+    }
+    explicit_bzero(password.data(), password.size());
+    m_strName = name;
+}
+
+void CDaoDatabase::Close() {
+    m_conn.reset();  // the connection stays in the cache for the next Open
+    m_strName.Empty();
+    m_lRecordsAffected = 0;
+    m_tableNames.clear();
+    m_tableNamesRead = false;
+}
+
+BOOL CDaoDatabase::IsOpen() const { return m_conn != nullptr; }
+
+CString CDaoDatabase::GetName() const { return m_strName; }
+
+void CDaoDatabase::Execute(const CString& sql, int options) {
+    RequireOpen(*this);
+    m_tableNamesRead = false;  // the statement may create or drop a table
+    KWZDaoStatement stmt(*m_conn, KWZDaoMapJetTypes(sql.str()), false);
+    if (stmt.IsEmpty())
+        KWZDaoThrow(kDaoErrInvalidStatement,
+                    "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.");
+    if (sqlite3_column_count(stmt.get()) > 0) KWZDaoThrow(kDaoErrSelectInExecute, "Cannot execute a select query.");
+    int before = sqlite3_total_changes(m_conn->db);
+    int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_DONE) KWZDaoThrowEngine(m_conn->db, rc);
+    m_lRecordsAffected = sqlite3_total_changes(m_conn->db) - before;
+}
+
+LONG CDaoDatabase::GetRecordsAffected() const { return m_lRecordsAffected; }
+
+int CDaoDatabase::GetTableDefCount() {
+    RequireOpen(*this);
+    m_tableNames.clear();
+    KWZDaoStatement stmt(*m_conn,
+                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                         "ORDER BY name COLLATE NOCASE",
+                         true);
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+        m_tableNames.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
+    if (rc != SQLITE_DONE) KWZDaoThrowEngine(m_conn->db, rc);
+    m_tableNamesRead = true;
+    return static_cast<int>(m_tableNames.size());
+}
+
+void CDaoDatabase::GetTableDefInfo(int index, CDaoTableDefInfo& info, DWORD infoOptions) {
+    RequireOpen(*this);
+    if (!m_tableNamesRead) GetTableDefCount();
+    if (index < 0 || index >= static_cast<int>(m_tableNames.size()))
+        KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection.");
+    info = CDaoTableDefInfo();
+    info.m_strName = m_tableNames[static_cast<size_t>(index)];
+    info.m_bUpdatable = m_conn->readOnly ? FALSE : TRUE;
+    if (infoOptions & AFX_DAO_SECONDARY_INFO) {
+        KWZDaoStatement stmt(*m_conn, "SELECT count(*) FROM " + QuotedIdentifier(info.m_strName), true);
+        int rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_ROW) KWZDaoThrowEngine(m_conn->db, rc);
+        info.m_lRecordCount = static_cast<LONG>(sqlite3_column_int64(stmt.get(), 0));
+    }
+}

@@ -1,0 +1,95 @@
+// Pieces of the database stand-in shared by its source files: the cached SQLCipher
+// connection with its cache of prepared statements, the engine's error numbers, and
+// the mapping of Jet column types. Not part of the platform's interface.
+#pragma once
+
+// sqlite3_key is declared only for builds with the codec; SQLCipher always has it.
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC 1
+#endif
+#include <sqlcipher/sqlite3.h>
+#include <sys/types.h>
+
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "platform/dao.h"
+
+// The database engine's error numbers for the failures the stand-in reports itself;
+// failures of a statement carry SQLite's result code instead.
+enum : LONG {
+    kDaoErrNoCurrentRecord = 3021,
+    kDaoErrFileNotFound = 3024,
+    kDaoErrBadPassword = 3031,
+    kDaoErrCannotOpen = 3051,
+    kDaoErrSelectInExecute = 3065,
+    kDaoErrInvalidStatement = 3129,
+    kDaoErrItemNotFound = 3265,
+    kDaoErrUnrecognizedFormat = 3343,
+    kDaoErrObjectClosed = 3420,
+    kDaoErrWrongEngine = 3447,
+};
+
+[[noreturn]] void KWZDaoThrow(LONG code, const CString& description);
+// Throws the connection's last error (SQLite's message) as a CDaoException.
+[[noreturn]] void KWZDaoThrowEngine(sqlite3* db, int rc);
+
+// One open SQLCipher connection, cached for the process (see dao_connection.cpp).
+struct KWZDaoConnection {
+    KWZDaoConnection() = default;
+    KWZDaoConnection(const KWZDaoConnection&) = delete;
+    KWZDaoConnection& operator=(const KWZDaoConnection&) = delete;
+    ~KWZDaoConnection();
+
+    sqlite3* db = nullptr;
+    std::string path;      // canonical path of the file
+    std::string password;  // compared when the connection is reused; wiped on close, never shown
+    bool readOnly = false;
+    dev_t device = 0;      // identity of the file when it was opened
+    ino_t inode = 0;
+
+    // Prepared statements by SQL text, most recently used first. A statement is lent to
+    // one user at a time; a second user of the same text gets a statement of its own.
+    struct CachedStatement {
+        std::string sql;
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
+    std::mutex statementMutex;
+    std::list<CachedStatement> statements;
+    std::unordered_map<std::string, std::list<CachedStatement>::iterator> statementIndex;
+};
+
+// Opens name through the process-wide connection cache (see dao_connection.cpp).
+std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, const std::string& password,
+                                                          bool readOnly);
+
+// A prepared statement lent by a connection's cache (or prepared for one use when
+// cached is false); reset and given back when this object goes. Throws CDaoException
+// when the text does not compile or holds more than one statement.
+class KWZDaoStatement {
+public:
+    KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql, bool cached);
+    ~KWZDaoStatement();
+    KWZDaoStatement(const KWZDaoStatement&) = delete;
+    KWZDaoStatement& operator=(const KWZDaoStatement&) = delete;
+
+    sqlite3_stmt* get() const { return m_stmt; }
+    // False for a text that holds no statement at all (blank, or only comments).
+    bool IsEmpty() const { return m_stmt == nullptr; }
+
+private:
+    KWZDaoConnection& m_conn;
+    sqlite3_stmt* m_stmt = nullptr;
+    KWZDaoConnection::CachedStatement* m_entry = nullptr;  // null: owned here, finalized at the end
+};
+
+// CREATE TABLE with Jet column types becomes CREATE TABLE with SQLite's; any other
+// statement comes back unchanged.
+std::string KWZDaoMapJetTypes(const std::string& sql);
+
+// Column names compare without regard to case and without their brackets.
+std::string KWZDaoColumnKey(const char* column);
