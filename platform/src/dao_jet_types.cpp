@@ -135,8 +135,13 @@ std::string KWZDaoMapJetTypes(const std::string& sql) {
     if (!SameWord(sql, i, e, "TABLE")) return sql;
 
     // Find the opening parenthesis of the column list, outside names and quotes.
+    // CREATE TABLE ... AS SELECT has no column types to map.
     size_t pos = SkipSpace(sql, e);
-    while (pos < sql.size() && sql[pos] != '(') pos = SkipSpace(sql, SkipToken(sql, pos));
+    while (pos < sql.size() && sql[pos] != '(') {
+        size_t next = SkipToken(sql, pos);
+        if (SameWord(sql, pos, next, "AS")) return sql;
+        pos = SkipSpace(sql, next);
+    }
     if (pos >= sql.size()) return sql;
 
     std::vector<Edit> edits;

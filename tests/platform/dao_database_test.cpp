@@ -301,6 +301,12 @@ TEST_F(DaoDatabaseTest, TypeWordsOutsideTypePositionStayAsWritten) {
     EXPECT_EQ(rs.GetFieldText("Long"), "0010");
     EXPECT_EQ(rs.GetFieldText("Text"), "08");
     EXPECT_EQ(rs.GetFieldText("Yes (No)"), "-1");
+
+    // A table made from a query has no column types: its aliases stay as written.
+    db.Execute("CREATE TABLE [Copy] AS SELECT * FROM (SELECT 1 AS x, 2 long)");
+    CDaoRecordset copy(&db);
+    copy.Open(dbOpenSnapshot, "SELECT * FROM [Copy]");
+    EXPECT_EQ(copy.GetFieldText("long"), "2");
 }
 
 TEST_F(DaoDatabaseTest, TableListingIsOrderedByNameWithoutCaseAndHidesEngineTables) {
