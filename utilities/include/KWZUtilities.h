@@ -26,7 +26,8 @@ class CObArray;
 // - a value whose scaled magnitude does not fit (a LONG for FloattoString, a 64-bit
 //   integer for DoubletoString), and an infinite value, is written as the largest
 //   magnitude that fits, with its sign; not-a-number is written as zero;
-// - the readers saturate at the edges of their result type instead of wrapping.
+// - the whole-number readers saturate at the edges of the int/LONG range instead of
+//   wrapping; StringtoDouble reads a whole part beyond any double as infinite.
 // ---------------------------------------------------------------------------------------
 
 // value in decimal, "-" before a negative value; 0 with blankZero gives "".
