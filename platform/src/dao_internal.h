@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/dao.h"
@@ -91,5 +92,7 @@ private:
 // statement comes back unchanged.
 std::string KWZDaoMapJetTypes(const std::string& sql);
 
-// Column names compare without regard to case and without their brackets.
+// Column names compare without regard to case and without their brackets: the name
+// without brackets and surrounding blanks, and that name in lower case.
+std::string_view KWZDaoColumnName(const char* column);
 std::string KWZDaoColumnKey(const char* column);

@@ -35,9 +35,14 @@ struct KWZDaoResult {
     std::vector<std::string> missing;  // bound columns the result lacks
 
     int Find(const char* column) const {
-        std::string key = KWZDaoColumnKey(column);
-        for (size_t i = 0; i < columnKeys.size(); ++i)
-            if (columnKeys[i] == key) return static_cast<int>(i);
+        std::string_view name = KWZDaoColumnName(column);
+        for (size_t i = 0; i < columnKeys.size(); ++i) {
+            const std::string& key = columnKeys[i];
+            if (key.size() != name.size()) continue;
+            size_t k = 0;
+            while (k < key.size() && key[k] == std::tolower(static_cast<unsigned char>(name[k]))) ++k;
+            if (k == key.size()) return static_cast<int>(i);
+        }
         return -1;
     }
     const KWZDaoValue& At(size_t row, size_t column) const { return cells[row * columns + column]; }
@@ -115,6 +120,8 @@ void Store(ExchangeKind kind, void* member, const KWZDaoValue* v) {
 
 void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
     result.columns = static_cast<size_t>(sqlite3_column_count(stmt));
+    result.columnKeys.reserve(result.columns);
+    result.cells.reserve(result.columns);
     for (size_t c = 0; c < result.columns; ++c)
         result.columnKeys.push_back(KWZDaoColumnKey(sqlite3_column_name(stmt, static_cast<int>(c))));
     int rc;
@@ -144,12 +151,16 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
 
 }  // namespace
 
-std::string KWZDaoColumnKey(const char* column) {
+std::string_view KWZDaoColumnName(const char* column) {
     std::string_view name(column ? column : "");
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
-    std::string key(name);
+    return name;
+}
+
+std::string KWZDaoColumnKey(const char* column) {
+    std::string key(KWZDaoColumnName(column));
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
 }
