@@ -1,0 +1,44 @@
+// Pieces of the table classes' statements: values written as SQL literals, and the
+// INSERT and UPDATE statements built from a table of (column, value) rows.
+#pragma once
+#include <initializer_list>
+
+#include "platform/cstring.h"
+#include "platform/wintypes.h"
+
+namespace kwzdb {
+
+// A text between apostrophes, each apostrophe in it doubled.
+CString SqlText(const CString& value);
+// A whole number in decimal (the digit 0 for zero).
+CString SqlNumber(LONG value);
+// A text that holds a whole number, written as the number StringtoLong reads from it.
+CString SqlNumberFromText(const CString& value);
+
+// One column of an INSERT or UPDATE: its bracketed name and its value as SQL.
+struct SqlColumn {
+    const char* name;
+    CString value;
+};
+
+// Where the INSERT statements put blanks: before the column list and before "VALUES(".
+struct InsertLayout {
+    bool blankBeforeColumns;
+    bool blankBeforeValues;
+};
+
+// "INSERT INTO " + table + "(" + names + ")" + "VALUES(" + values + ")", with the
+// blanks the layout asks for. The empty text when table is empty (a refused name).
+CString InsertStatement(const CString& table, InsertLayout layout, std::initializer_list<SqlColumn> columns);
+// The same from a column list built piece by piece.
+CString InsertStatement(const CString& table, InsertLayout layout, const SqlColumn* columns, int count);
+
+// "UPDATE " + table + " SET " + name = value, ... + " WHERE [Identifier] = " + identifier.
+// The empty text when table is empty (a refused name).
+CString UpdateStatement(const CString& table, std::initializer_list<SqlColumn> assignments, LONG identifier);
+CString UpdateStatement(const CString& table, const SqlColumn* assignments, int count, LONG identifier);
+
+// "SELECT * FROM " + table + " WHERE [Identifier] = " + identifier; empty for an empty table.
+CString SelectStatement(const CString& table, LONG identifier);
+
+}  // namespace kwzdb

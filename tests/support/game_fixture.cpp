@@ -1,0 +1,54 @@
+// Game databases for tests, made from the shared schema and rows of tests/fixtures.
+#include "support/game_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/winapp.h"
+#include "support/fixture_db.h"
+
+namespace kwztest {
+
+namespace {
+
+// tests/fixtures, found beside this source file so that no build setting is needed.
+std::string FixtureFile(const char* name) {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / name).string();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::string GameDatabasePath(const std::string& folder, const CString& sourceCode) {
+    return folder + "/" + sourceCode.str() + ".mdb";
+}
+
+std::string MakeGameDatabases(const std::string& folder, const std::vector<GameDatabase>& databases) {
+    const std::string shared =
+        ReadFile(FixtureFile("game_schema.sql")) + "\n" + ReadFile(FixtureFile("game_rows.sql")) + "\n";
+    // One transaction per file: the file is written once instead of once per statement.
+    for (const GameDatabase& db : databases)
+        CreateEncryptedDatabase(GameDatabasePath(folder, db.sourceCode),
+                                "BEGIN TRANSACTION;\n" + shared + db.extraSql + "\nCOMMIT TRANSACTION;\n");
+
+    const std::string profile = folder + "/profile.ini";
+    std::ofstream(profile, std::ios::trunc).close();
+    CWinApp* app = AfxGetApp();
+    app->SetProfilePath(profile.c_str());
+    bool written = app->WriteProfileString("FILE LOCATIONS", "DATABASE", folder.c_str());
+    for (const GameDatabase& db : databases)
+        written = written && app->WriteProfileString("DATABASE", db.sourceCode, (db.sourceCode + ".mdb").GetString());
+    if (!written) throw std::runtime_error("cannot write the profile " + profile);
+    return profile;
+}
+
+}  // namespace kwztest
