@@ -1,0 +1,89 @@
+// CChar_Skill_DefaultLanguage: the character's native language.
+#include "database/skills.h"
+#include "model/lookup.h"
+#include "model/serial.h"
+#include "model/skill_kinds.h"
+#include "platform/archive.h"
+#include "skill_arithmetic.h"
+
+IMPLEMENT_SERIAL(CChar_Skill_DefaultLanguage, CChar_Skill_Base, 0)
+
+namespace {
+
+constexpr int kNoValue = -1000;
+
+// Levels above IQ by skill type: at exactly 0, 0.5, 1 and 2 points, and beyond `above`
+// points whole points / divisor + add.
+struct LanguageRow {
+    int firstType;
+    int lastType;
+    int at[4];
+    double above;
+    int divisor;
+    int add;
+};
+
+const LanguageRow kLanguageRows[] = {
+    {4, 6, {0, 1, 2, kNoValue}, 1, 2, 2},  // mental easy, average, hard
+    {7, 7, {0, 1, 2, 3}, 2, 4, 3},         // mental very hard
+};
+
+constexpr double kExactPoints[4] = {0, 0.5, 1, 2};
+
+}  // namespace
+
+CChar_Skill_DefaultLanguage::CChar_Skill_DefaultLanguage() : m_nLanguageVersion(kLanguageVersion) {}
+
+CChar_Skill_DefaultLanguage::CChar_Skill_DefaultLanguage(const CChar_Skill_DefaultLanguage& other)
+    : CChar_Skill_Base(other), m_nLanguageVersion(kLanguageVersion) {}
+
+CChar_Skill_DefaultLanguage::~CChar_Skill_DefaultLanguage() = default;
+
+void CChar_Skill_DefaultLanguage::Serialize(CArchive& ar) {
+    CChar_Skill_Base::Serialize(ar);
+    SerializeVersion(ar, m_nLanguageVersion, kLanguageVersion);
+}
+
+CString CChar_Skill_DefaultLanguage::GetObjectType() const { return TYPE_SKILL_DEFAULTLANGUAGE; }
+
+// IQ at no points and one level per step above; the mental-skill bonus level counts
+// the points double or quadruple whatever the type.
+void CChar_Skill_DefaultLanguage::CalculateLevel(int bonusLevel, int ST, int DX, int IQ, int HT) {
+    m_lBonus = 0;
+    m_lLevel = 0;
+    double points = m_dPoints;
+    if (bonusLevel == 1) points *= 2;
+    else if (bonusLevel == 2) points *= 4;
+    for (const LanguageRow& row : kLanguageRows) {
+        if (m_lSkillType < row.firstType || m_lSkillType > row.lastType) continue;
+        for (int i = 0; i < 4; ++i)
+            if (points == kExactPoints[i] && row.at[i] != kNoValue) {
+                m_lLevel = WrapSum(IQ, row.at[i]);
+                return;
+            }
+        if (points > row.above) m_lLevel = WrapSum(IQ, WholePoints(points) / row.divisor + row.add);
+        return;
+    }
+}
+
+CString CChar_Skill_DefaultLanguage::GetDisplayName() {
+    if (m_strDisplayName.IsEmpty()) m_strDisplayName = "Native Language: " + NameOrDescription();
+    return m_strDisplayName;
+}
+
+// Looked up in the languages table, whatever the ID.
+CString CChar_Skill_DefaultLanguage::GetDatabaseDescription() {
+    TBL_Skills table;
+    table.SetType(TABLE_LANGUAGES);
+    AimAtRow(table);
+    CString description;
+    LookUpFirstRecord<ITEM_Skill>(table, [&](ITEM_Skill& row) {
+        description = row.GetID();
+        ParseGroups(row.GetSkillGroup());
+    });
+    return description;
+}
+
+BOOL CChar_Skill_DefaultLanguage::IsSameSkill(CChar_Skill_DefaultLanguage* other) const {
+    return IsSameIdentity(other);
+}
