@@ -51,10 +51,9 @@ public:
 
     void ParseGroups(CString text);
     void AddGroup(LONG bit) { m_lGroups |= bit; }
-    // When any of the bits is set, all of them are flipped.
-    void RemoveGroup(LONG bit) {
-        if (m_lGroups & bit) m_lGroups ^= bit;
-    }
+    // Clears the bits. (Flipping them, as a single-bit removal may be read, would set
+    // the clear ones of several bits.)
+    void RemoveGroup(LONG bit) { m_lGroups &= ~bit; }
     BOOL IsInGroup(LONG bit) const { return (m_lGroups & bit) != 0; }
 
     LONG GetID() const { return m_lID; }
