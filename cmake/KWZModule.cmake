@@ -14,7 +14,10 @@ function(kwz_export_only target)
   endforeach()
   string(APPEND body "    };\n  local: *;\n};\n")
   file(WRITE ${map} "${body}")
-  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}" "LINKER:--no-undefined")
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}")
+  if(NOT KWZ_FUZZ)  # clang's sanitizer runtime belongs to the program in a fuzz build
+    target_link_options(${target} PRIVATE "LINKER:--no-undefined")
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 

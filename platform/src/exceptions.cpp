@@ -4,6 +4,7 @@
 CException::~CException() = default;
 CString CException::GetErrorMessage() const { return "An unknown error occurred."; }
 CString CMemoryException::GetErrorMessage() const { return "Out of memory."; }
+CString CNotSupportedException::GetErrorMessage() const { return "The requested operation is not supported."; }
 
 CString CFileException::GetErrorMessage() const {
     static const char* const kTexts[] = {

@@ -16,6 +16,12 @@ public:
     CString GetErrorMessage() const override;
 };
 
+// An operation the object does not support (storing an object of a class that is not serializable).
+class KWZ_PLATFORM_API CNotSupportedException : public CException {
+public:
+    CString GetErrorMessage() const override;
+};
+
 class KWZ_PLATFORM_API CFileException : public CException {
 public:
     enum Cause { none, generic, fileNotFound, badPath, tooManyOpenFiles, accessDenied, invalidFile,
