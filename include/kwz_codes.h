@@ -236,3 +236,83 @@ inline const CString DIFF_AVG = "AVG";
 inline const CString DIFF_FRE = "FRE";
 inline const CString DIFF_SPC = "SPC";
 inline const CString DIFF_NONE = "NONE";
+
+// ---- Spell colleges ----
+// COLLEGE_ the college names of a spell row's [College] text (compared case-sensitively),
+// COLLEGEABBR_ the abbreviation of each, in the order of the college bits 0x1 .. 0x800000.
+inline const CString COLLEGE_ANIMAL = "Animal";
+inline const CString COLLEGE_BODY_CONTROL = "Body Control";
+inline const CString COLLEGE_COMMUNICATION_EMPATHY = "Communication-Empathy";
+inline const CString COLLEGE_DIVINATION = "Divination";
+inline const CString COLLEGE_ELEMENTAL_AIR = "Elemental Air";
+inline const CString COLLEGE_ELEMENTAL_EARTH = "Elemental Earth";
+inline const CString COLLEGE_ELEMENTAL_FIRE = "Elemental Fire";
+inline const CString COLLEGE_ELEMENTAL_WATER = "Elemental Water";
+inline const CString COLLEGE_ENCHANTMENT = "Enchantment";
+inline const CString COLLEGE_FOOD = "Food";
+inline const CString COLLEGE_GATE = "Gate";
+inline const CString COLLEGE_HEALING = "Healing";
+inline const CString COLLEGE_ILLUSION_CREATION = "Illusion-Creation";
+inline const CString COLLEGE_KNOWLEDGE = "Knowledge";
+inline const CString COLLEGE_LIGHT_DARK = "Light-Dark";
+inline const CString COLLEGE_MAKING_BREAKING = "Making-Breaking";
+inline const CString COLLEGE_META_SPELLS = "Meta-Spells";
+inline const CString COLLEGE_MIND_CONTROL = "Mind Control";
+inline const CString COLLEGE_MOVEMENT = "Movement";
+inline const CString COLLEGE_NECROMANTIC = "Necromantic";
+inline const CString COLLEGE_PLANT = "Plant";
+inline const CString COLLEGE_PROTECTION_WARNING = "Protection-Warning";
+inline const CString COLLEGE_SOUND = "Sound";
+inline const CString COLLEGE_TECHNOLOGY = "Technology";
+
+inline const CString COLLEGEABBR_ANIMAL = "Anml";
+inline const CString COLLEGEABBR_BODY_CONTROL = "BC";
+inline const CString COLLEGEABBR_COMMUNICATION_EMPATHY = "CE";
+inline const CString COLLEGEABBR_DIVINATION = "Div";
+inline const CString COLLEGEABBR_ELEMENTAL_AIR = "EA";
+inline const CString COLLEGEABBR_ELEMENTAL_EARTH = "EE";
+inline const CString COLLEGEABBR_ELEMENTAL_FIRE = "EF";
+inline const CString COLLEGEABBR_ELEMENTAL_WATER = "EW";
+inline const CString COLLEGEABBR_ENCHANTMENT = "Ench";
+inline const CString COLLEGEABBR_FOOD = "Food";
+inline const CString COLLEGEABBR_GATE = "Gate";
+inline const CString COLLEGEABBR_HEALING = "Heal";
+inline const CString COLLEGEABBR_ILLUSION_CREATION = "IC";
+inline const CString COLLEGEABBR_KNOWLEDGE = "Know";
+inline const CString COLLEGEABBR_LIGHT_DARK = "LD";
+inline const CString COLLEGEABBR_MAKING_BREAKING = "MB";
+inline const CString COLLEGEABBR_META_SPELLS = "MS";
+inline const CString COLLEGEABBR_MIND_CONTROL = "MC";
+inline const CString COLLEGEABBR_MOVEMENT = "Mv";
+inline const CString COLLEGEABBR_NECROMANTIC = "Nec";
+inline const CString COLLEGEABBR_PLANT = "Plnt";
+inline const CString COLLEGEABBR_PROTECTION_WARNING = "PW";
+inline const CString COLLEGEABBR_SOUND = "Snd";
+inline const CString COLLEGEABBR_TECHNOLOGY = "Tech";
+
+// ---- Spell cost and time vocabulary ----
+// The words of a spell row's [Casting Cost], [Casting Time] and [Maintanence Cost] texts
+// that decide how a text is adjusted to the spell's level.
+//   SPELLCOST_  cost texts that stay as they are at every level
+//   SPELLMARK_  markers of a text that cannot be computed (it gets a mark instead)
+//   SPELLTIME_  time units, from the largest down to seconds
+inline const CString SPELLCOST_PERMANENT = "Permanent";
+inline const CString SPELLCOST_NA = "N/A";
+inline const CString SPELLCOST_INSTANT = "Instant";
+inline const CString SPELLCOST_INDEFINITE = "Indefinite";
+inline const CString SPELLMARK_SPECIAL = "Special";
+inline const CString SPELLMARK_STAR = "*";
+inline const CString SPELLMARK_DASH = "-";
+inline const CString SPELLMARK_VARIES = "Varies";
+inline const CString SPELLMARK_ANY = "Any";
+inline const CString SPELLMARK_TIMES = "x";
+inline const CString SPELLMARK_PLUS = "+";
+inline const CString SPELLMARK_SLASH = "/";
+inline const CString SPELLMARK_PAREN = "(";
+inline const CString SPELLTEXT_BLANK = " ";
+inline const CString SPELLTIME_WEEKS = "wks.";
+inline const CString SPELLTIME_DAY = "day";
+inline const CString SPELLTIME_HOUR = "hr.";
+inline const CString SPELLTIME_HOURS = "hrs.";
+inline const CString SPELLTIME_MINUTES = "min.";
+inline const CString SPELLTIME_SECONDS = "sec.";

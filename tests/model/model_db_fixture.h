@@ -1,0 +1,37 @@
+// A test base for model items that look their rows up: fresh game databases of book #5
+// and of the user-defined database, each with the shared rows and those of
+// tests/fixtures/model_advantages.sql, and the profile pointing at them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kwz_codes.h"
+#include "support/game_fixture.h"
+#include "support/temp_dir.h"
+
+namespace modeltest {
+
+inline std::string ModelFixtureSql() {
+    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "model_advantages.sql";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ModelDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string rows = ModelFixtureSql();
+        ASSERT_FALSE(rows.empty());
+        kwztest::MakeGameDatabases(m_dir.Path(), {{BOOK_5, rows}, {SOURCE_USERDEFINED, rows}});
+    }
+
+    kwztest::TempDir m_dir;
+};
+
+}  // namespace modeltest
