@@ -1,0 +1,38 @@
+// The host hands its characters and items to the rule libraries as CObject*. These tell
+// such an object's kind before a library reads it as a model class: by its class records,
+// which compare by class name (so the host's record of a class matches the library's), and
+// by its type code. Never by the language's type information, which differs per module.
+// Each answers null (or the empty type code) for a null pointer or an object of another
+// kind, so a library can refuse what it cannot read instead of reading past it.
+#pragma once
+#include "kwz_codes.h"
+#include "model/advantage.h"
+#include "model/base_object.h"
+#include "model/character.h"
+#include "model/skill.h"
+
+// The object's type code ("SK", "CHAR", ...); empty for null and for an object outside
+// the model's root (an equipment sheet, a note, a list), which has no type code to ask.
+inline CString GetHostObjectType(const CObject* object) {
+    if (!object || !object->IsKindOf(RUNTIME_CLASS(CKWZBaseObject))) return CString();
+    return static_cast<const CKWZBaseObject*>(object)->GetObjectType();
+}
+
+// The character, when the object's type code is "CHAR".
+inline CChar_Character* AsHostCharacter(CObject* object) {
+    if (GetHostObjectType(object) != TYPE_CHARACTER) return nullptr;
+    return static_cast<CChar_Character*>(object);
+}
+
+// An advantage, disadvantage or racial trait (CChar_Ad_Disad or a subclass).
+inline CChar_Ad_Disad* AsHostAdDisad(CObject* object) {
+    if (!object || !object->IsKindOf(RUNTIME_CLASS(CChar_Ad_Disad))) return nullptr;
+    return static_cast<CChar_Ad_Disad*>(object);
+}
+
+// A skill-family object (CChar_Skill_Base or a subclass: skills, defaults, languages,
+// maneuvers, spells...). Skill-list headings ("SH") are no skill-family object.
+inline CChar_Skill_Base* AsHostSkill(CObject* object) {
+    if (!object || !object->IsKindOf(RUNTIME_CLASS(CChar_Skill_Base))) return nullptr;
+    return static_cast<CChar_Skill_Base*>(object);
+}

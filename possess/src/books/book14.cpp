@@ -1,0 +1,6 @@
+// Possession tables of source book #14.
+#include "possess/possess_tables.h"
+
+constinit const PossessTable PossessAdRules_Book14{};
+constinit const PossessTable PossessDisadRules_Book14{};
+constinit const PossessTable PossessSkillRules_Book14{};

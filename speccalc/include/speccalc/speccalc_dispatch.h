@@ -1,0 +1,26 @@
+// The special-calculation dispatchers. Advantages and disadvantages run the rule set of
+// the first of their dispatcher's books that equals the item's source code (none for any
+// other book); a skill runs the racial skill rules and then its book's set; a spell runs
+// every book's spell set. Each gives the rule set's result, true when none ran; every
+// rule set gives true.
+#pragma once
+#include <span>
+
+#include "kwz_book_rules.h"
+#include "speccalc/speccalc_rows.h"
+
+using SpecCalcBookRuleSet = KWZBookRuleSet<const SpecCalcRuleSet*>;
+
+// Runs the rule set that books give for source; true when no book is source.
+bool RunSpecCalcBookRules(std::span<const SpecCalcBookRuleSet> books, const CString& source,
+                          const SpecCalcCall& call);
+
+// Advantages and racial advantages; also run again by the rules that raise or add an
+// advantage.
+bool DispatchSpecCalcAdRules(CChar_Character* character, CChar_Ad_Disad* item, bool noNewItems);
+// Disadvantages and racial disadvantages.
+bool DispatchSpecCalcDisadRules(CChar_Character* character, CChar_Ad_Disad* item, bool noNewItems);
+// Skills ("SK", "DS", "DL").
+bool DispatchSpecCalcSkillRules(CChar_Character* character, CChar_Skill_Base* skill);
+// Spells ("SP").
+bool DispatchSpecCalcSpellRules(CChar_Character* character, CChar_Skill_Base* spell);

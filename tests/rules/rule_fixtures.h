@@ -1,0 +1,60 @@
+// Characters and items for the rule libraries' tests, built with the model as a host
+// builds them. Items put in the character's lists belong to the character; the others
+// belong to the test (std::unique_ptr, or an OwnedList that deletes what it holds).
+#pragma once
+#include <memory>
+
+#include "kwz_codes.h"
+#include "model/advantage.h"
+#include "model/base_object.h"
+#include "model/character.h"
+#include "model/skill.h"
+#include "model/skill_kinds.h"
+#include "model/spell.h"
+#include "platform/collections.h"
+
+namespace rulestest {
+
+// A trait (advantage, disadvantage or racial trait) of the given list code, book and ID.
+inline std::unique_ptr<CChar_Ad_Disad> MakeTrait(const CString& listCode, const CString& source, LONG id) {
+    auto trait = std::make_unique<CChar_Ad_Disad>();
+    trait->SetTypeCode(listCode);
+    trait->SetSource(source);
+    trait->SetID(id);
+    trait->SetDescription("Trait " + source);
+    return trait;
+}
+
+// A skill-family object of class Kind ("SK" by default) of the given book and ID, named so
+// that its display name needs no database.
+template <class Kind = CChar_Skill_Base>
+std::unique_ptr<Kind> MakeSkill(const CString& source, LONG id, const CString& name = "Skill") {
+    auto skill = std::make_unique<Kind>();
+    skill->SetSource(source);
+    skill->SetID(id);
+    skill->SetName(name);
+    return skill;
+}
+
+inline std::unique_ptr<CChar_Skill_Spell> MakeSpell(const CString& source, LONG id, const CString& name = "Spell") {
+    return MakeSkill<CChar_Skill_Spell>(source, id, name);
+}
+
+// Hands an item to a list of the character's (which then owns it) and returns it.
+template <class Item>
+Item* File(CObArray* list, std::unique_ptr<Item> item) {
+    Item* raw = item.release();
+    list->Add(raw);
+    return raw;
+}
+
+// A host's working list that owns its entries.
+struct OwnedList : CObArray {
+    ~OwnedList() override { CKWZBaseObject::DeleteArrayElements(this); }
+    template <class Item>
+    Item* Hold(std::unique_ptr<Item> item) {
+        return File(this, std::move(item));
+    }
+};
+
+}  // namespace rulestest
