@@ -6,8 +6,6 @@
 // file pays for its key derivation and a later search costs only its query.
 #include "database/search_processor.h"
 
-#include <string.h>
-
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -24,25 +22,6 @@ constexpr const char* kDatabaseSection = "DATABASE";
 constexpr int kMaxEngineText = 255;
 // The engine's number for a statement it cannot run because there is none.
 constexpr LONG kErrNoStatement = 3129;
-
-// ";PWD=" + the installation's database password, built on first use and wiped when the
-// module unloads. It goes to the database engine only, never into a message.
-class ConnectString {
-public:
-    ConnectString() : m_text(";PWD=" + KWZGetInstallSetting("Database", "Password", "")) {}
-    ~ConnectString() { explicit_bzero(m_text.GetBuffer(0), static_cast<size_t>(m_text.GetLength())); }
-    ConnectString(const ConnectString&) = delete;
-    ConnectString& operator=(const ConnectString&) = delete;
-    const CString& Text() const { return m_text; }
-
-private:
-    CString m_text;
-};
-
-const CString& GameConnectString() {
-    static ConnectString connect;
-    return connect.Text();
-}
 
 // text cut to at most count bytes without splitting a UTF-8 character.
 CString CutText(const CString& text, int count) {
@@ -99,7 +78,7 @@ CSearchProcessor* GetSearchProcessor() {
 
 bool CSearchProcessor::OpenSearchDatabase(CDaoDatabase* database, CString path) {
     try {
-        database->Open(path, FALSE, FALSE, GameConnectString());
+        database->Open(path, FALSE, FALSE, KWZGetDatabaseConnectString());
         return true;
     } catch (CDaoException& e) {
         AfxMessageBox(CutText(e.GetErrorMessage(), kMaxEngineText), MB_ICONSTOP);

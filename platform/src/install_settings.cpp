@@ -2,6 +2,7 @@
 #include "platform/install_settings.h"
 
 #include <dlfcn.h>
+#include <string.h>
 
 #include <cstdlib>
 #include <string>
@@ -29,8 +30,30 @@ CString KWZGetInstallSetting(LPCTSTR section, LPCTSTR key, LPCTSTR defaultValue)
     for (;;) {
         DWORD size = static_cast<DWORD>(buffer.size());
         DWORD length = GetPrivateProfileString(section, key, defaultValue, buffer.data(), size, path);
-        // A value that filled the buffer may have been cut: read it again with more room.
-        if (length + 1 < size || buffer.size() >= (1u << 20)) return CString(buffer.data(), static_cast<int>(length));
+        // A value that (nearly) filled the buffer may have been cut, never inside a UTF-8
+        // character, so up to 3 bytes short of the end: read it again with more room.
+        if (length + 4 < size || buffer.size() >= (1u << 20)) return CString(buffer.data(), static_cast<int>(length));
         buffer.resize(buffer.size() * 4);
     }
+}
+
+namespace {
+
+class SecretText {
+public:
+    explicit SecretText(CString text) : m_text(std::move(text)) {}
+    ~SecretText() { explicit_bzero(m_text.GetBuffer(0), static_cast<size_t>(m_text.GetLength())); }
+    SecretText(const SecretText&) = delete;
+    SecretText& operator=(const SecretText&) = delete;
+    const CString& Text() const { return m_text; }
+
+private:
+    CString m_text;
+};
+
+}  // namespace
+
+const CString& KWZGetDatabaseConnectString() {
+    static const SecretText connect(";PWD=" + KWZGetInstallSetting("Database", "Password", ""));
+    return connect.Text();
 }

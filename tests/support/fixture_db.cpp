@@ -51,7 +51,7 @@ void CreateEmptyEncryptedFile(const std::string& path, const CString& password) 
 
 CString DatabasePassword() { return KWZGetInstallSetting("Database", "Password", ""); }
 
-CString DatabaseConnectString() { return ";PWD=" + DatabasePassword(); }
+CString DatabaseConnectString() { return KWZGetDatabaseConnectString(); }
 
 std::vector<std::string> SplitSqlStatements(const std::string& sql) {
     std::vector<std::string> statements;

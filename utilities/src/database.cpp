@@ -1,36 +1,20 @@
 // Opening a game database and a recordset with the system's connect string and options.
 // The engine's error is discarded: callers report a failure themselves.
-#include <string.h>
-
 #include "KWZUtilities.h"
 #include "platform/dao.h"
 #include "platform/install_settings.h"
 
 namespace {
 
-// ";PWD=" + the installation's database password, built once when the library loads and
-// wiped when it unloads. It is handed to the database engine only, never shown or logged.
-class ConnectString {
-public:
-    ConnectString() : m_text(";PWD=" + KWZGetInstallSetting("Database", "Password", "")) {}
-    ~ConnectString() { explicit_bzero(m_text.GetBuffer(0), static_cast<size_t>(m_text.GetLength())); }
-    ConnectString(const ConnectString&) = delete;
-    ConnectString& operator=(const ConnectString&) = delete;
-
-    const CString& Text() const { return m_text; }
-
-private:
-    CString m_text;
-};
-
-ConnectString g_connect;
+// Taken once when the library loads, so every later open uses the same connect string.
+const CString& g_connect = KWZGetDatabaseConnectString();
 
 }  // namespace
 
 int OpenDatabase(CDaoDatabase* database, CString path) {
     if (database == nullptr) return FALSE;
     try {
-        database->Open(path, FALSE, FALSE, g_connect.Text());
+        database->Open(path, FALSE, FALSE, g_connect);
         return TRUE;
     } catch (CDaoException&) {
         return FALSE;

@@ -12,3 +12,8 @@ KWZ_PLATFORM_API CString KWZGetInstallSetting(LPCTSTR section, LPCTSTR key, LPCT
 
 // The path of the settings file that KWZGetInstallSetting reads.
 KWZ_PLATFORM_API CString KWZGetInstallSettingsPath();
+
+// ";PWD=" + the installation's database password ([Database] Password), the connect
+// string every game database is opened with. Built on the first call and wiped when the
+// process ends; it goes to the database engine only, never into a message or a log.
+KWZ_PLATFORM_API const CString& KWZGetDatabaseConnectString();
