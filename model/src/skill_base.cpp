@@ -97,18 +97,20 @@ void CChar_Skill_Base::AimAtRow(TBL_Base& table) const {
 
 void CChar_Skill_Base::ParseGroups(CString text) { m_lGroups |= SkillGroupBitsIn(text); }
 
+// ID, source and option fields: what the identity tests of every kind compare besides
+// the name.
+static bool SameRow(const CChar_Skill_Base& a, const CChar_Skill_Base& b) {
+    return a.GetID() == b.GetID() && a.GetSource() == b.GetSource() && a.GetOption() == b.GetOption() &&
+           a.GetOptionSubTable() == b.GetOptionSubTable() && a.GetOptionSource() == b.GetOptionSource();
+}
+
 BOOL CChar_Skill_Base::IsSameIdentity(const CChar_Skill_Base* other) const {
-    return other && m_lID == other->m_lID && m_strName == other->m_strName && m_strSource == other->m_strSource &&
-           m_lOption == other->m_lOption && m_strOptionSubTable == other->m_strOptionSubTable &&
-           m_strOptionSource == other->m_strOptionSource;
+    return other && SameRow(*this, *other) && m_strName == other->m_strName;
 }
 
 // "Language: Elvish" and "Elvish" name the same skill.
 BOOL CChar_Skill_Base::IsSameSkill(CChar_Skill_Base* other) const {
-    if (!other) return FALSE;
     const CString prefix = "Language: ";
-    return m_lID == other->m_lID &&
-           ReplaceString(m_strName, prefix, "", -1) == ReplaceString(other->m_strName, prefix, "", -1) &&
-           m_strSource == other->m_strSource && m_lOption == other->m_lOption &&
-           m_strOptionSubTable == other->m_strOptionSubTable && m_strOptionSource == other->m_strOptionSource;
+    return other && SameRow(*this, *other) &&
+           ReplaceString(m_strName, prefix, "", -1) == ReplaceString(other->m_strName, prefix, "", -1);
 }

@@ -10,25 +10,18 @@ IMPLEMENT_SERIAL(CChar_Skill_DefaultLanguage, CChar_Skill_Base, 0)
 
 namespace {
 
-constexpr int kNoValue = -1000;
-
-// Levels above IQ by skill type: at exactly 0, 0.5, 1 and 2 points, and beyond `above`
-// points whole points / divisor + add.
+// Levels above IQ by skill type: at exactly 0, 0.5, 1 (and 2) points, then one more
+// level per further 2 (4 for very hard) points.
 struct LanguageRow {
     int firstType;
     int lastType;
-    int at[4];
-    double above;
-    int divisor;
-    int add;
+    PointsRule rule;
 };
 
 const LanguageRow kLanguageRows[] = {
-    {4, 6, {0, 1, 2, kNoValue}, 1, 2, 2},  // mental easy, average, hard
-    {7, 7, {0, 1, 2, 3}, 2, 4, 3},         // mental very hard
+    {4, 6, {3, {0, 0.5, 1}, {0, 1, 2}, 1, 2, 2}},        // mental easy, average, hard
+    {7, 7, {4, {0, 0.5, 1, 2}, {0, 1, 2, 3}, 2, 4, 3}},  // mental very hard
 };
-
-constexpr double kExactPoints[4] = {0, 0.5, 1, 2};
 
 }  // namespace
 
@@ -54,16 +47,11 @@ void CChar_Skill_DefaultLanguage::CalculateLevel(int bonusLevel, int ST, int DX,
     double points = m_dPoints;
     if (bonusLevel == 1) points *= 2;
     else if (bonusLevel == 2) points *= 4;
-    for (const LanguageRow& row : kLanguageRows) {
-        if (m_lSkillType < row.firstType || m_lSkillType > row.lastType) continue;
-        for (int i = 0; i < 4; ++i)
-            if (points == kExactPoints[i] && row.at[i] != kNoValue) {
-                m_lLevel = WrapSum(IQ, row.at[i]);
-                return;
-            }
-        if (points > row.above) m_lLevel = WrapSum(IQ, WholePoints(points) / row.divisor + row.add);
-        return;
-    }
+    for (const LanguageRow& row : kLanguageRows)
+        if (m_lSkillType >= row.firstType && m_lSkillType <= row.lastType) {
+            if (const std::optional<int> steps = ApplyPointsRule(row.rule, points)) m_lLevel = WrapSum(IQ, *steps);
+            return;
+        }
 }
 
 CString CChar_Skill_DefaultLanguage::GetDisplayName() {

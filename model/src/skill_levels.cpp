@@ -6,67 +6,46 @@
 
 namespace {
 
-constexpr int kNoValue = -1000;  // the row has no value at these points
-
-// One row per working code: the offset at exactly 0.5, 1, 2 and 4 points, and beyond
-// `above` points: whole points / divisor + add. `relative` rows also give the offset
-// relative to the attribute; "AVG" and "HRD" give a level but no relative level.
+// The level offset by working code: relative to the controlling attribute, at exactly
+// 0.5, 1, 2 or 4 points where the row has a value, and one more level per further 8
+// (physical), 2 (mental) or 4 (mental very hard) points beyond. "AVG" and "HRD" name no
+// attribute: they give a level but no relative level.
 struct LevelRow {
     const CString& code;
-    int at[4];
-    double above;
-    int divisor;
-    int add;
+    PointsRule rule;
     bool relative;
 };
 
 const LevelRow kLevelRows[] = {
-    {DIFF_PE, {-1, 0, 1, 2}, 4, 8, 2, true},
-    {DIFF_PA, {-2, -1, 0, 1}, 4, 8, 1, true},
-    {DIFF_PH, {-3, -2, -1, 0}, 4, 8, 0, true},
-    {DIFF_ME, {-1, 0, kNoValue, kNoValue}, 1, 2, 0, true},
-    {DIFF_MA, {-2, -1, kNoValue, kNoValue}, 1, 2, -1, true},
-    {DIFF_MH, {-3, -2, kNoValue, kNoValue}, 1, 2, -2, true},
-    {DIFF_MVH, {-4, -3, -2, kNoValue}, 2, 4, -2, true},
-    {DIFF_AVG, {1, 2, kNoValue, kNoValue}, 1, 2, 2, false},
-    {DIFF_HRD, {kNoValue, 1, kNoValue, kNoValue}, 1, 2, 1, false},
+    {DIFF_PE, {4, {0.5, 1, 2, 4}, {-1, 0, 1, 2}, 4, 8, 2}, true},
+    {DIFF_PA, {4, {0.5, 1, 2, 4}, {-2, -1, 0, 1}, 4, 8, 1}, true},
+    {DIFF_PH, {4, {0.5, 1, 2, 4}, {-3, -2, -1, 0}, 4, 8, 0}, true},
+    {DIFF_ME, {2, {0.5, 1}, {-1, 0}, 1, 2, 0}, true},
+    {DIFF_MA, {2, {0.5, 1}, {-2, -1}, 1, 2, -1}, true},
+    {DIFF_MH, {2, {0.5, 1}, {-3, -2}, 1, 2, -2}, true},
+    {DIFF_MVH, {3, {0.5, 1, 2}, {-4, -3, -2}, 2, 4, -2}, true},
+    {DIFF_AVG, {2, {0.5, 1}, {1, 2}, 1, 2, 2}, false},
+    {DIFF_HRD, {1, {1}, {1}, 1, 2, 1}, false},
 };
 
-constexpr double kExactPoints[4] = {0.5, 1, 2, 4};
-
-// Steps beyond the four every code shares (0, 0.5, 1 and 2 points give steps 0 to 3):
-// step 4 at exactly 4 points where the row has it, and beyond `above` points
-// whole points / divisor + add.
+// The step reached by working code. Every code shares the first four steps; the
+// physical and mental rows go on beyond them.
 struct StepRow {
     const CString& code;
-    int atFour;
-    double above;
-    int divisor;
-    int add;
+    PointsRule rule;
 };
+
+const PointsRule kSharedSteps = {4, {0, 0.5, 1, 2}, {0, 1, 2, 3}, 0, 0, 0};
 
 const StepRow kStepRows[] = {
-    {DIFF_PE, 4, 4, 8, 4},
-    {DIFF_PA, 4, 4, 8, 4},
-    {DIFF_PH, 4, 4, 8, 4},
-    {DIFF_ME, kNoValue, 2, 2, 2},
-    {DIFF_MA, kNoValue, 2, 2, 2},
-    {DIFF_MH, kNoValue, 2, 2, 2},
-    {DIFF_MVH, kNoValue, 2, 4, 3},
+    {DIFF_PE, {5, {0, 0.5, 1, 2, 4}, {0, 1, 2, 3, 4}, 4, 8, 4}},
+    {DIFF_PA, {5, {0, 0.5, 1, 2, 4}, {0, 1, 2, 3, 4}, 4, 8, 4}},
+    {DIFF_PH, {5, {0, 0.5, 1, 2, 4}, {0, 1, 2, 3, 4}, 4, 8, 4}},
+    {DIFF_ME, {4, {0, 0.5, 1, 2}, {0, 1, 2, 3}, 2, 2, 2}},
+    {DIFF_MA, {4, {0, 0.5, 1, 2}, {0, 1, 2, 3}, 2, 2, 2}},
+    {DIFF_MH, {4, {0, 0.5, 1, 2}, {0, 1, 2, 3}, 2, 2, 2}},
+    {DIFF_MVH, {4, {0, 0.5, 1, 2}, {0, 1, 2, 3}, 2, 4, 3}},
 };
-
-constexpr double kSharedStepPoints[4] = {0, 0.5, 1, 2};
-
-// The offset of a row at these points, or kNoValue where the row has none.
-int RowOffset(const LevelRow& row, double points) {
-    for (int i = 0; i < 4; ++i)
-        if (points == kExactPoints[i]) {
-            if (row.at[i] != kNoValue) return row.at[i];
-            break;
-        }
-    if (points > row.above) return WholePoints(points) / row.divisor + row.add;
-    return kNoValue;
-}
 
 const LevelRow* FindLevelRow(const CString& code) {
     for (const LevelRow& row : kLevelRows)
@@ -116,8 +95,7 @@ void CChar_Skill_Base::CalculateBaseLevel(int bonusLevel, int ST, int DX, int IQ
     GetEffectivePoints(bonusLevel, ST, DX, IQ, HT, code, attribute, points);
     const LevelRow* row = FindLevelRow(code);
     if (!row) return;  // "FRE", "PC", "NONE": no level
-    const int offset = RowOffset(*row, points);
-    if (offset != kNoValue) m_lLevel = WrapSum(attribute, offset);
+    if (const std::optional<int> offset = ApplyPointsRule(row->rule, points)) m_lLevel = WrapSum(attribute, *offset);
 }
 
 void CChar_Skill_Base::CalculateLevel(int bonusLevel, int ST, int DX, int IQ, int HT) {
@@ -127,20 +105,14 @@ void CChar_Skill_Base::CalculateLevel(int bonusLevel, int ST, int DX, int IQ, in
 int CChar_Skill_Base::GetLevelOffset(CString code, double points) {
     const LevelRow* row = FindLevelRow(code);
     if (!row || !row->relative) return 0;
-    const int offset = RowOffset(*row, points);
-    return offset == kNoValue ? 0 : offset;
+    return ApplyPointsRule(row->rule, points).value_or(0);
 }
 
 int CChar_Skill_Base::GetStepNumber(CString code, double points) {
-    for (int step = 0; step < 4; ++step)
-        if (points == kSharedStepPoints[step]) return step;
-    for (const StepRow& row : kStepRows) {
-        if (row.code != code) continue;
-        if (points == 4 && row.atFour != kNoValue) return row.atFour;
-        if (points > row.above) return WholePoints(points) / row.divisor + row.add;
-        return 0;
-    }
-    return 0;
+    const PointsRule* rule = &kSharedSteps;
+    for (const StepRow& row : kStepRows)
+        if (row.code == code) rule = &row.rule;
+    return ApplyPointsRule(*rule, points).value_or(0);
 }
 
 int CChar_Skill_Base::GetRelativeLevel(int bonusLevel) const {
