@@ -303,6 +303,9 @@ TEST(RelationshipRecord, AHandBuiltVersion1RecordLoadsAndAForeignObjectIsRefused
     ASSERT_TRUE(duty);
     ASSERT_TRUE(duty->GetRelatedObject());
     EXPECT_EQ(static_cast<CChar_Skill_Base*>(duty->GetRelatedObject())->GetName(), "Animal Handling");
+    auto again = modeltest::RoundTrip(*duty);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetRelationKind(), "SKILL");
 
     const Bytes foreign = ObjectRecord(RUNTIME_CLASS(CChar_Ad_Disad_Object_Relationship), [](CArchive& ar) {
         ar << CString("1.2");
