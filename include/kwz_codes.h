@@ -316,3 +316,22 @@ inline const CString SPELLTIME_HOUR = "hr.";
 inline const CString SPELLTIME_HOURS = "hrs.";
 inline const CString SPELLTIME_MINUTES = "min.";
 inline const CString SPELLTIME_SECONDS = "sec.";
+
+// ---- Character sheet, skill records and the profile ----
+// The type code of a skill definition record (CChar_Skill): one character of code 1,
+// which equals no other type code, so nothing dispatches on it by mistake.
+inline const CString TYPE_SKILL_RECORD = CString('\x01');
+// A type code that no class of the model returns; the skill cost conversions still keep
+// the mental-skill bonus from it, as from spells and super powers.
+inline const CString TYPE_PSI = "PS";
+// The type code of a flat equipment record (CChar_Equipment::GetObjectType).
+inline const CString TYPE_EQUIPMENT_RECORD = "-1";
+// (The list codes of a style's member lists are the table codes TABLE_MAS_PRIMARY ..
+// TABLE_MAS_CINEMATIC, TABLE_MAS_MANEVUER and TABLE_MAS_CINEMATIC_MANEUVER.)
+// The application profile's sections and entries.
+inline const CString PROFILE_DATABASE = "DATABASE";              // source code -> database file name
+inline const CString PROFILE_CHARACTER = "CHARACTER";
+inline const CString PROFILE_STARTINGPOINTS = "STARTINGPOINTS";  // in PROFILE_CHARACTER
+inline const CString PROFILE_STARTINGPOINTS_DEFAULT = "200";
+// The default source of a style's maneuver that takes the DX total (default ID -1).
+inline const CString ATTRIBUTE_DX = "DX";
