@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -19,17 +18,17 @@ namespace modeltest {
 
 class EquipmentDatabases : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (s_profile) return;
-        s_folder = new kwztest::TempDir;  // lives as long as the program
-        const std::string rows = ReadFixture("model_equipment.sql");
-        s_profile = new std::string(
-            kwztest::MakeGameDatabases(s_folder->Path(), {{BOOK_5, rows}, {SOURCE_USERDEFINED, rows}}));
+    // Made on first use and removed with the folder when the program ends.
+    static const std::string& Profile() {
+        static const kwztest::TempDir folder;
+        static const std::string profile = kwztest::MakeGameDatabases(
+            folder.Path(), {{BOOK_5, ReadFixture("model_equipment.sql")}, {SOURCE_USERDEFINED, ReadFixture("model_equipment.sql")}});
+        return profile;
     }
 
     void SetUp() override {
         m_previousProfile = AfxGetApp()->GetProfilePath();
-        AfxGetApp()->SetProfilePath(s_profile->c_str());
+        AfxGetApp()->SetProfilePath(Profile().c_str());
     }
     void TearDown() override { AfxGetApp()->SetProfilePath(m_previousProfile); }
 
@@ -42,8 +41,6 @@ protected:
     }
 
 private:
-    static inline kwztest::TempDir* s_folder = nullptr;
-    static inline std::string* s_profile = nullptr;
     CString m_previousProfile;
 };
 
