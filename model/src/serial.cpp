@@ -42,6 +42,20 @@ void DeleteList(CObArray* list) {
     delete list;
 }
 
+// Deletes a list that was read and refused. Its elements were read complete, and a bare
+// list among them owns nothing: its elements are deleted with it, at any depth.
+void DeleteRefusedList(CObArray* list) {
+    for (int i = 0; i < list->GetSize(); ++i) {
+        CObject* element = list->GetAt(i);
+        if (element && element->GetRuntimeClass() == RUNTIME_CLASS(CObArray))
+            DeleteRefusedList(static_cast<CObArray*>(element));
+        else
+            delete element;
+    }
+    list->RemoveAll();
+    delete list;
+}
+
 }  // namespace
 
 void ReadOwnedList(CArchive& ar, CObArray*& list, std::initializer_list<const CRuntimeClass*> kinds) {
@@ -49,7 +63,7 @@ void ReadOwnedList(CArchive& ar, CObArray*& list, std::initializer_list<const CR
     if (!read) read = new CObArray;
     for (int i = 0; i < read->GetSize(); ++i) {
         if (!IsOneOf(read->GetAt(i), kinds)) {
-            DeleteList(read);
+            DeleteRefusedList(read);
             throw CArchiveException(CArchiveException::badClass);
         }
     }

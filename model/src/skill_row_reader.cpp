@@ -138,6 +138,8 @@ RowReader ReaderFor(const CString& code) {
 
 }  // namespace
 
+CString MemberRowTableCode(CString tableCode) { return MappedTableCode(tableCode); }
+
 BOOL LoadMartialArtsStyleMembers(CSkillData* record, CString tableCode, CRecordKey* key) {
     if (!record || !key) return FALSE;
     CDaoDatabase database;

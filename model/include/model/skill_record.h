@@ -102,6 +102,11 @@ protected:
 // keeps its empty values and the result is TRUE. Null arguments give FALSE.
 BOOL LoadMartialArtsStyleMembers(CSkillData* record, CString tableCode, CRecordKey* key);
 
+// The table code whose rows a table code reads: "MAS-PRIMARY" .. "MAS-CINEMATIC" read
+// "SKILL", "MAS-MANEVUER" "MANEUVER" and "MAS-CINEMATIC_MANEUVER" "MANEUVER-CINEMATIC";
+// any other code reads its own table.
+CString MemberRowTableCode(CString tableCode);
+
 class CChar_Skill : public CKWZBaseObject {
     DECLARE_SERIAL(CChar_Skill)
 
