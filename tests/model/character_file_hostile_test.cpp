@@ -5,6 +5,8 @@
 // the leaks and the deletes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +103,9 @@ struct HostileCase {
     std::function<Bytes()> file;
     int cause;
 };
+
+// Cases are named by their text in test output.
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<HostileCase> HostileCases() {
     using E = CArchiveException;

@@ -4,6 +4,8 @@
 // changes nothing; saving and loading files at a path.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -147,6 +149,9 @@ struct VersionCase {
     int groupsWritten;  // what the file holds
     int groupsRead;     // what the character reads of it
 };
+
+// Cases are named by their text in test output.
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 
 class CharacterFileVersions : public testing::TestWithParam<VersionCase> {};
 

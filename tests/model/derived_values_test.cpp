@@ -4,6 +4,8 @@
 // style's recalculation.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <memory>
 #include <string>
@@ -173,6 +175,9 @@ struct MoveCase {
     const char* speedText;
     const char* dodgeText;
 };
+
+// Cases are named by their text in test output.
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.what; }
 
 const MoveCase kMoveCases[] = {
     {"second encumbrance 2", 5.0, 0, 0, 0, 0, 0, 1.0, -1.0, 45, 45, false, 3.0, 3.0, 5.0, "3", "3", "5", "3"},
