@@ -1,10 +1,10 @@
 // The prerequisite dispatchers and their books, in their order of comparison.
-#include "prereq/prereq_dispatch.h"
+#include "prereq_dispatch.h"
 
 #include "kwz_codes.h"
 #include "model/advantage.h"
 #include "model/skill.h"
-#include "prereq/prereq_tables.h"
+#include "prereq_tables.h"
 
 namespace {
 
@@ -29,6 +29,10 @@ bool RunPrereqBookTable(std::span<const PrereqBookTable> books, const CString& s
     const PrereqBookTable* book = FindBookRuleSet(books, source);
     return !book || RunPrereqTable(*book->ruleSet, call);
 }
+
+std::span<const PrereqBookTable> PrereqAdBooks() { return kAdBooks; }
+std::span<const PrereqBookTable> PrereqSkillBooks() { return kSkillBooks; }
+std::span<const PrereqBookTable> PrereqSpellBooks() { return kSpellBooks; }
 
 bool DispatchPrereqAdRules(CObArray* ownedList, CChar_Character* character, CChar_Ad_Disad* candidate) {
     return RunPrereqBookTable(kAdBooks, candidate->GetSource(), {ownedList, character, candidate, candidate, nullptr});

@@ -3,7 +3,7 @@
 #include "prereq/prereq_exports.h"
 
 #include "model/host_objects.h"
-#include "prereq/prereq_dispatch.h"
+#include "prereq_dispatch.h"
 
 int preq_DoPrereqAdProc(CObArray* ownedList, CObject* character, CObject* candidate, int enabled) {
     if (enabled == 0) return 1;
@@ -27,5 +27,9 @@ int preq_DoPrereqSkillProc(CObArray* ownedList, CObject* character, CObject* can
     const CString type = skill->GetObjectType();
     if (type == TYPE_SKILL) return DispatchPrereqSkillRules(ownedList, sheet, skill) ? 1 : 0;
     if (type == TYPE_SPELL) return DispatchPrereqSpellRules(ownedList, sheet, skill) ? 1 : 0;
-    return 1;  // defaults, languages, maneuvers and the other kinds have no prerequisites
+    // Defaults ("DS"), languages ("DL"), maneuvers and the other kinds have no
+    // prerequisites. Defaults and languages pass unchecked here although the
+    // special-calculation library treats them as skills: the two libraries' rules differ
+    // on this, and both are kept.
+    return 1;
 }

@@ -1,6 +1,6 @@
 // The add-anyway question that every unmet prerequisite asks.
 #include "platform/msgbox.h"
-#include "prereq/prereq_rows.h"
+#include "prereq_rows.h"
 
 bool AskAddSkillAnyway(CString name) {
     const CString text = name + " prerequisites have not been met!" + "\nCharacter cannot possess this skill!" +

@@ -1,16 +1,18 @@
 // Prerequisite tables, the add-anyway question and the entry points: rows concern their
-// candidate alone, every unmet row asks in row order until the first No, alternatives
-// count as one requirement, parts run in order, the dispatch picks the table of the
-// candidate's book, and the entry points refuse what is not the host's objects silently.
+// candidate alone, every unmet requirement asks in row order until the first No,
+// alternatives are one requirement with one question, special checks ask for themselves,
+// parts run in order, the dispatch picks the table of the candidate's book, and the entry
+// points refuse what is not the host's objects silently.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/note.h"
-#include "prereq/prereq_dispatch.h"
 #include "prereq/prereq_exports.h"
-#include "prereq/prereq_rows.h"
+#include "prereq_dispatch.h"
+#include "prereq_rows.h"
 #include "rule_fixtures.h"
 #include "support/message_recorder.h"
 
@@ -22,25 +24,37 @@ CString Question(const char* name) {
     return CString(name) + " prerequisites have not been met!\nCharacter cannot possess this skill!\n\nAdd Skill anyway?";
 }
 
-// A test of the tests' own, following the row convention: met when the list the row names
-// holds at least numbers[0] entries.
+// A requirement of the tests' own, noting that it was tested: met when the list the row
+// names holds at least count entries.
 std::vector<std::string> g_tested;
 bool RequireEntries(const PrereqCall& call, const PrereqRow& row) {
-    if (PrereqCandidateId(call) != row.candidateId) return true;
     g_tested.push_back(row.displayName);
     const CObArray* list = PrereqListOf(call, row.input);
-    if (list && list->GetSize() >= row.numbers[0]) return true;
-    return AskAddSkillAnyway(row.displayName);
+    return list && list->GetSize() >= row.count;
 }
 constexpr PrereqRow EntriesRow(LONG candidateId, const char* displayName, int count,
                                PrereqInput input = PrereqInput::Owned) {
-    PrereqRow row;
-    row.test = RequireEntries;
-    row.input = input;
-    row.candidateId = candidateId;
-    row.displayName = displayName;
-    row.numbers[0] = count;
+    PrereqRow row = PrereqSpecialRequirement(candidateId, displayName, RequireEntries, input);
+    row.count = count;
     return row;
+}
+
+// A table's run with the player answering from a script: the verdict and the questions.
+struct Answered {
+    bool verdict;
+    std::vector<CString> questions;
+    bool operator==(const Answered&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Answered& run) {
+    out << (run.verdict ? "true" : "false");
+    for (const CString& question : run.questions) out << " | " << question.GetString();
+    return out;
+}
+Answered RunAnswering(PrereqTable table, const PrereqCall& call, const std::vector<int>& answers) {
+    kwztest::MessageRecorder boxes;
+    for (int answer : answers) boxes.Answer({answer});
+    const bool verdict = RunPrereqTable(table, call);
+    return {verdict, boxes.Texts()};
 }
 
 class PrereqTables : public ::testing::Test {
@@ -76,21 +90,14 @@ constexpr PrereqRow kTwoRequirements[] = {
 TEST_F(PrereqTables, EveryUnmetRowAsksInRowOrderUntilTheFirstNo) {
     struct Case {
         std::vector<int> answers;
-        bool verdict;
-        std::vector<CString> questions;
+        Answered run;
     };
     const Case cases[] = {
-        {{IDYES, IDYES}, true, {Question("Body Control spells"), Question("Shapeshifting")}},
-        {{IDYES, IDNO}, false, {Question("Body Control spells"), Question("Shapeshifting")}},
-        {{IDNO}, false, {Question("Body Control spells")}},
+        {{IDYES, IDYES}, {true, {Question("Body Control spells"), Question("Shapeshifting")}}},
+        {{IDYES, IDNO}, {false, {Question("Body Control spells"), Question("Shapeshifting")}}},
+        {{IDNO}, {false, {Question("Body Control spells")}}},
     };
-    for (const Case& c : cases) {
-        kwztest::MessageRecorder boxes;
-        for (int answer : c.answers) boxes.Answer({answer});
-        EXPECT_EQ(RunPrereqTable(kTwoRequirements, SpellCall(spell.get())), c.verdict);
-        EXPECT_EQ(boxes.Texts(), c.questions);
-        for (const auto& box : boxes.Boxes()) EXPECT_EQ(box.type, static_cast<UINT>(MB_YESNO | MB_ICONSTOP));
-    }
+    for (const Case& c : cases) EXPECT_EQ(RunAnswering(kTwoRequirements, SpellCall(spell.get()), c.answers), c.run);
 }
 
 TEST_F(PrereqTables, RowsOfOtherCandidatesPassUnreadAndMetRowsPassSilently) {
@@ -105,36 +112,74 @@ TEST_F(PrereqTables, RowsOfOtherCandidatesPassUnreadAndMetRowsPassSilently) {
     EXPECT_TRUE(RunPrereqTable({}, SpellCall(spell.get())));
 }
 
+// Three alternatives of one candidate, and a requirement after them.
 constexpr PrereqRow kAlternatives[] = {
-    OrNext(EntriesRow(36, "first", 1)),
-    OrNext(EntriesRow(36, "second", 2)),
-    EntriesRow(36, "third", 3),
-    EntriesRow(36, "after", 4),
+    OrNext(EntriesRow(36, "Trace Teleport", 3)),
+    OrNext(EntriesRow(36, "Trace Teleport", 2)),
+    EntriesRow(36, "Trace Teleport", 5),
+    EntriesRow(36, "after", 1),
 };
 
-TEST_F(PrereqTables, AlternativesCountAsOneRequirement) {
+TEST_F(PrereqTables, AlternativesAreOneRequirementWithOneQuestion) {
+    const std::string group = "Trace Teleport";
     struct Case {
         int owned;
         std::vector<int> answers;
-        bool verdict;
         std::vector<std::string> tested;
+        Answered run;
     };
     const Case cases[] = {
-        {4, {}, true, {"first", "after"}},                           // the first alternative settles the group
-        {0, {IDNO, IDNO, IDNO}, false, {"first", "second", "third"}},  // only the last No ends the table
-        {0, {IDNO, IDYES, IDYES}, true, {"first", "second", "after"}},
-        {0, {IDNO, IDNO, IDYES, IDNO}, false, {"first", "second", "third", "after"}},
+        {3, {}, {group, "after"}, {true, {}}},  // the first alternative settles the group
+        {2, {}, {group, group, "after"}, {true, {}}},
+        {0, {IDNO}, {group, group, group}, {false, {Question("Trace Teleport")}}},
+        {0, {IDYES, IDNO}, {group, group, group, "after"}, {false, {Question("Trace Teleport"), Question("after")}}},
     };
     for (const Case& c : cases) {
         g_tested.clear();
         OwnedList list;
         for (int i = 0; i < c.owned; ++i) list.Hold(MakeSpell(BOOK_30, 100 + i));
-        kwztest::MessageRecorder boxes;
-        for (int answer : c.answers) boxes.Answer({answer});
-        EXPECT_EQ(RunPrereqTable(kAlternatives, {&list, &character, spell.get(), nullptr, spell.get()}), c.verdict);
+        EXPECT_EQ(RunAnswering(kAlternatives, {&list, &character, spell.get(), nullptr, spell.get()}, c.answers), c.run);
         EXPECT_EQ(g_tested, c.tested);
-        EXPECT_EQ(boxes.Count(), c.answers.size());
     }
+}
+
+// A check of the tests' own that asks twice and takes the second answer, after its
+// further rows.
+bool AskTwice(const PrereqCall& call, const PrereqRow& row) {
+    if (!RunPrereqTable(*row.subTable, call)) return false;
+    AskAddSkillAnyway("first");
+    return AskAddSkillAnyway("second");
+}
+constexpr PrereqRow kCheckRows[] = {EntriesRow(36, "further", 1)};
+constinit const PrereqTable kCheckFurther{kCheckRows};
+constexpr PrereqRow kChecks[] = {
+    PrereqSpecialCheck(99, "another's", AskTwice, &kCheckFurther),
+    PrereqSpecialCheck(36, "Alter Visage", AskTwice, &kCheckFurther),
+    EntriesRow(36, "after", 1),
+};
+
+TEST_F(PrereqTables, ASpecialCheckRunsForItsCandidateAloneAndAsksForItself) {
+    struct Case {
+        std::vector<int> answers;
+        Answered run;
+    };
+    const Case cases[] = {
+        {{IDNO}, {false, {Question("further")}}},
+        {{IDYES, IDNO, IDYES, IDYES},
+         {true, {Question("further"), Question("first"), Question("second"), Question("after")}}},
+        {{IDYES, IDYES, IDNO}, {false, {Question("further"), Question("first"), Question("second")}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunAnswering(kChecks, SpellCall(spell.get()), c.answers), c.run);
+}
+
+TEST_F(PrereqTables, ARowWithoutANameOfItsOwnAsksUnderTheCandidatesDisplayName) {
+    constexpr PrereqRow row = PrereqHasSkill(PrereqInput::Owned, 36, BOOK_5, 102, kPrereqCandidatesName);
+    // The display name also looks the spell's row up; there is no game database here, and
+    // the boxes that say so come first.
+    kwztest::MessageRecorder boxes({}, IDYES);
+    EXPECT_TRUE(RunPrereqRow(row, SpellCall(spell.get())));
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().text, Question("Alter Visage"));
 }
 
 constexpr PrereqRow kPart1Rows[] = {EntriesRow(36, "part 1", 1)};
@@ -143,7 +188,7 @@ constexpr PrereqRow kPart3Rows[] = {EntriesRow(36, "part 3", 1)};
 constinit const PrereqTable kPart1{kPart1Rows};
 constinit const PrereqTable kPart2{kPart2Rows};
 constinit const PrereqTable kPart3{kPart3Rows};
-constexpr PrereqRow kParts[] = {PrereqSubTableRow(kPart1), PrereqSubTableRow(kPart2), PrereqSubTableRow(kPart3)};
+constexpr PrereqRow kParts[] = {PrereqSubTable(kPart1), PrereqSubTable(kPart2), PrereqSubTable(kPart3)};
 
 TEST_F(PrereqTables, PartsRunInOrderAndANoEndsTheWholeTable) {
     kwztest::MessageRecorder boxes({IDYES, IDNO});

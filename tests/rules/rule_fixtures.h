@@ -40,6 +40,23 @@ inline std::unique_ptr<CChar_Skill_Spell> MakeSpell(const CString& source, LONG 
     return MakeSkill<CChar_Skill_Spell>(source, id, name);
 }
 
+// A spell with the college text of its database row ("Elemental Air/Movement") and the
+// college bits the text gives, as the spell's own look-up would set them. (A spell to
+// the libraries: the class adds nothing, so its class record is the spell's.)
+struct SpellOfColleges : CChar_Skill_Spell {
+    explicit SpellOfColleges(const CString& collegeText) {
+        m_strCollegeText = collegeText;
+        ParseColleges(collegeText);
+    }
+};
+inline std::unique_ptr<CChar_Skill_Spell> MakeCollegeSpell(const CString& source, LONG id, const CString& collegeText) {
+    std::unique_ptr<CChar_Skill_Spell> spell = std::make_unique<SpellOfColleges>(collegeText);
+    spell->SetSource(source);
+    spell->SetID(id);
+    spell->SetName("Spell");
+    return spell;
+}
+
 // Hands an item to a list of the character's (which then owns it) and returns it.
 template <class Item>
 Item* File(CObArray* list, std::unique_ptr<Item> item) {

@@ -1,4 +1,4 @@
 // Prerequisite tables of source book #1, the racial book.
-#include "prereq/prereq_tables.h"
+#include "prereq_tables.h"
 
 constinit const PrereqTable PrereqAdRules_Book1{};

@@ -1,5 +1,5 @@
 // Prerequisite tables of source book #5, the basic rulebook.
-#include "prereq/prereq_tables.h"
+#include "prereq_tables.h"
 
 constinit const PrereqTable PrereqSkillRules_Book5{};
 constinit const PrereqTable PrereqSpellRules_Book5{};

@@ -1,4 +1,4 @@
 // Prerequisite tables of source book #12.
-#include "prereq/prereq_tables.h"
+#include "prereq_tables.h"
 
 constinit const PrereqTable PrereqSkillRules_Book12{};

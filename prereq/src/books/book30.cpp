@@ -1,4 +1,4 @@
 // Prerequisite tables of source book #30.
-#include "prereq/prereq_tables.h"
+#include "prereq_tables.h"
 
 constinit const PrereqTable PrereqSpellRules_Book30{};

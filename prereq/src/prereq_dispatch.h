@@ -6,12 +6,17 @@
 #include <span>
 
 #include "kwz_book_rules.h"
-#include "prereq/prereq_rows.h"
+#include "prereq_rows.h"
 
 using PrereqBookTable = KWZBookRuleSet<const PrereqTable*>;
 
 // Runs the table that books give for source; true when no book is source.
 bool RunPrereqBookTable(std::span<const PrereqBookTable> books, const CString& source, const PrereqCall& call);
+
+// The books of each dispatcher, in their order of comparison.
+std::span<const PrereqBookTable> PrereqAdBooks();
+std::span<const PrereqBookTable> PrereqSkillBooks();
+std::span<const PrereqBookTable> PrereqSpellBooks();
 
 // Advantages and racial advantages ("AD", "RACAD"): book #1.
 bool DispatchPrereqAdRules(CObArray* ownedList, CChar_Character* character, CChar_Ad_Disad* candidate);

@@ -1,7 +1,7 @@
 // The prerequisite tables of the source books, one file per book in src/books/. A table
 // without rows lets every candidate pass without a question.
 #pragma once
-#include "prereq/prereq_rows.h"
+#include "prereq_rows.h"
 
 // Racial advantages of book #1.
 extern const PrereqTable PrereqAdRules_Book1;

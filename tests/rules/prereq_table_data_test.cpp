@@ -1,0 +1,152 @@
+// The prerequisite tables as data: every table the dispatchers reach (with the parts and
+// further rows its rows reach) has complete rows, alternatives that belong together, and
+// the rows of each candidate in one run; each book's table has the rows and kinds its
+// book gives.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kwz_codes.h"
+#include "prereq_dispatch.h"
+#include "prereq_kinds.h"
+#include "prereq_tables.h"
+
+namespace {
+
+// A table's rows with its parts in place (the rows the table runs, in order).
+void Flatten(PrereqTable table, std::vector<const PrereqRow*>& rows) {
+    for (const PrereqRow& row : table) {
+        if (row.kind == PrereqKind::SubTable && row.subTable)
+            Flatten(*row.subTable, rows);
+        else
+            rows.push_back(&row);
+    }
+}
+
+bool IsList(PrereqInput input) {
+    return input == PrereqInput::Owned || input == PrereqInput::Advantages || input == PrereqInput::Disadvantages ||
+           input == PrereqInput::Skills;
+}
+bool IsValue(PrereqInput input) {
+    return input == PrereqInput::IQTotal || input == PrereqInput::DXTotal || input == PrereqInput::IQPlusDXTotal;
+}
+bool IsItem(const PrereqItem& item) { return item.source && item.id > 0; }
+
+// What a row lacks of the fields its kind reads.
+std::vector<std::string> Lacks(const PrereqRow& row) {
+    const unsigned fields = PrereqKindInfoOf(row.kind).fields;
+    const struct {
+        unsigned field;
+        bool filled;
+        const char* what;
+    } needs[] = {
+        {PREREQ_CANDIDATE, row.candidateId > 0, "a candidate ID"},
+        {PREREQ_CANDIDATE, row.displayName && (*row.displayName || row.displayName == kPrereqCandidatesName),
+         "a display name"},
+        {PREREQ_LIST, IsList(row.input), "a list"},
+        {PREREQ_VALUE, IsValue(row.input), "a value"},
+        {PREREQ_SECOND_LIST, IsList(row.secondInput), "a second list"},
+        {PREREQ_ITEM, IsItem(row.items[0]), "an item"},
+        {PREREQ_SECOND_ITEM, IsItem(row.items[1]), "a second item"},
+        {PREREQ_THIRD_ITEM, IsItem(row.items[2]), "a third item"},
+        {PREREQ_ITEM_CODE, row.items[0].listCode != nullptr, "the item's list code"},
+        {PREREQ_SECOND_ITEM_CODE, row.items[1].listCode != nullptr, "the second item's list code"},
+        {PREREQ_CANDIDATE_TYPE, row.candidateType != nullptr, "the candidate's type"},
+        {PREREQ_LEVEL, row.level >= 1, "a level"},
+        {PREREQ_MINIMUM, row.minimum >= 1, "a minimum"},
+        {PREREQ_MINIMUM_POINTS, row.minimumPoints >= 1, "minimum points"},
+        {PREREQ_COUNT, row.count >= 1, "a count"},
+        {PREREQ_SECOND_COUNT, row.secondCount >= 1, "a second count"},
+        {PREREQ_COLLEGE, row.college != nullptr, "a college"},
+        {PREREQ_SECOND_COLLEGE, row.secondCollege != nullptr, "a second college"},
+        {PREREQ_SPREAD, row.perCollegeCount >= 1 && row.collegeCount >= 1, "the spread's counts"},
+        {PREREQ_SPELL_SET, row.spellSet != nullptr, "a spell set"},
+        {PREREQ_FUNCTION, row.function != nullptr, "a function"},
+        {PREREQ_SUB_TABLE, row.subTable != nullptr, "a table"},
+    };
+    std::vector<std::string> lacks;
+    for (const auto& need : needs)
+        if ((fields & need.field) && !need.filled) lacks.push_back(need.what);
+    return lacks;
+}
+
+// The faults of a table's rows, by row number of the flattened table.
+std::vector<std::string> Faults(PrereqTable table) {
+    std::vector<const PrereqRow*> rows;
+    Flatten(table, rows);
+    std::vector<std::string> faults;
+    auto fault = [&](std::size_t i, const std::string& text) {
+        faults.push_back("row " + std::to_string(i + 1) + " (" + PrereqKindInfoOf(rows[i]->kind).name + " " +
+                         std::to_string(rows[i]->candidateId) + "): " + text);
+    };
+    std::set<LONG> ended;  // candidates whose run of rows is over
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PrereqRow& row = *rows[i];
+        for (const std::string& lack : Lacks(row)) fault(i, "lacks " + lack);
+        if (row.join == PrereqJoin::OrNext) {
+            const PrereqRow* next = i + 1 < rows.size() ? rows[i + 1] : nullptr;
+            if (!PrereqKindInfoOf(row.kind).met || !next || !PrereqKindInfoOf(next->kind).met)
+                fault(i, "an alternative that is no plain test, or without a next one");
+            else if (next->candidateId != row.candidateId || std::string(next->displayName) != row.displayName ||
+                     next->ask != row.ask)
+                fault(i, "an alternative of another candidate, name or question");
+        }
+        if (ended.count(row.candidateId)) fault(i, "a candidate whose rows stand apart");
+        if (i > 0 && rows[i - 1]->candidateId != row.candidateId) ended.insert(rows[i - 1]->candidateId);
+    }
+    return faults;
+}
+
+struct NamedTable {
+    std::string name;
+    PrereqTable table;
+};
+
+// Every book table of the dispatchers, and the further rows of their special checks.
+std::vector<NamedTable> EveryTable() {
+    std::vector<NamedTable> tables;
+    const struct {
+        const char* kind;
+        std::span<const PrereqBookTable> books;
+    } dispatchers[] = {{"advantages", PrereqAdBooks()}, {"skills", PrereqSkillBooks()}, {"spells", PrereqSpellBooks()}};
+    for (const auto& dispatcher : dispatchers)
+        for (const PrereqBookTable& book : dispatcher.books)
+            tables.push_back({std::string(dispatcher.kind) + " of " + std::string(*book.book), *book.ruleSet});
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        std::vector<const PrereqRow*> rows;
+        Flatten(tables[t].table, rows);
+        for (const PrereqRow* row : rows)
+            if (row->kind == PrereqKind::SpecialCheck && row->subTable)
+                tables.push_back({tables[t].name + ", further rows of " + row->displayName, *row->subTable});
+    }
+    return tables;
+}
+
+TEST(PrereqTableData, EveryTableHasCompleteRowsAndEachCandidatesRowsTogether) {
+    for (const NamedTable& table : EveryTable()) EXPECT_EQ(Faults(table.table), std::vector<std::string>{}) << table.name;
+}
+
+bool Sum(const PrereqCall&, const PrereqRow&) { return true; }
+constexpr PrereqRow kFaultyRows[] = {
+    PrereqHasSkill(PrereqInput::Owned, 1, BOOK_5, 0, "no ID"),
+    PrereqCollegeCount(PrereqInput::IQTotal, 2, COLLEGE_ANIMAL, "", 0),
+    OrNext(PrereqSpecialRequirement(3, "three", Sum)),
+    PrereqMinimumCount(PrereqInput::Owned, 1, "one again", 1),
+};
+
+TEST(PrereqTableData, TheStructuralCheckFindsWhatARowLacksAndCandidatesApart) {
+    EXPECT_EQ(Faults(kFaultyRows), (std::vector<std::string>{
+                                       "row 1 (PrereqHasSkill 1): lacks an item",
+                                       "row 2 (PrereqCollegeCount 2): lacks a display name",
+                                       "row 2 (PrereqCollegeCount 2): lacks a list",
+                                       "row 2 (PrereqCollegeCount 2): lacks a count",
+                                       "row 3 (special requirement 3): an alternative of another candidate, name or "
+                                       "question",
+                                       "row 4 (PrereqMinimumCount 1): a candidate whose rows stand apart",
+                                   }));
+}
+
+}  // namespace
