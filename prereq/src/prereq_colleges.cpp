@@ -1,7 +1,6 @@
 // The college-count tests: spells of a college (by the college text), of two colleges,
 // a required spell or advantage as an alternative to a count, and spells spread over
 // colleges (by the college bits).
-#include "KWZUtilities.h"
 #include "model/spell.h"
 #include "model/spell_colleges.h"
 #include "prereq_entries.h"
@@ -9,17 +8,11 @@
 
 namespace {
 
-// Whether the entry is a spell of the college.
-bool OfCollege(PrereqEntries& entries, int index, const CString& college) {
-    const CChar_Skill_Spell* spell = entries.Spell(index);
-    return spell && PrereqSpellHasCollege(*spell, college);
-}
-
 bool HasCollegeCount(CObArray* list, const CString& college, int count) {
     PrereqEntries entries(list);
     int seen = 0;
     for (int i = 0; i < entries.Size(); ++i)
-        if (OfCollege(entries, i, college) && ++seen >= count) return true;
+        if (entries.IsSpellOfCollege(i, college) && ++seen >= count) return true;
     return false;
 }
 
@@ -37,8 +30,8 @@ TwoCounts CountTwoColleges(const PrereqCall& call, const PrereqRow& row) {
         const CChar_Skill_Spell* spell = entries.Spell(i);
         if (!spell) continue;
         const CString text = spell->GetCollegeText();
-        if (StringIn(*row.college, text) && ++first >= row.count) reached.first = true;
-        if (StringIn(*row.secondCollege, text) && ++second >= row.secondCount) reached.second = true;
+        if (PrereqTextNamesCollege(text, *row.college) && ++first >= row.count) reached.first = true;
+        if (PrereqTextNamesCollege(text, *row.secondCollege) && ++second >= row.secondCount) reached.second = true;
     }
     return reached;
 }
@@ -69,8 +62,8 @@ bool CombinedCollegeCount(const PrereqCall& call, const PrereqRow& row) {
         const CChar_Skill_Spell* spell = entries.Spell(i);
         if (!spell) continue;
         const CString text = spell->GetCollegeText();
-        if (StringIn(*row.college, text) && ++seen >= row.count) return true;
-        if (StringIn(*row.secondCollege, text) && ++seen >= row.count) return true;
+        if (PrereqTextNamesCollege(text, *row.college) && ++seen >= row.count) return true;
+        if (PrereqTextNamesCollege(text, *row.secondCollege) && ++seen >= row.count) return true;
     }
     return false;
 }
@@ -81,7 +74,7 @@ bool HasSkillOrCollegeCount(const PrereqCall& call, const PrereqRow& row) {
     int seen = 0;
     for (int i = 0; i < entries.Size(); ++i) {
         if (entries.IsSkillMatch(i, row.items[0])) return true;
-        if (OfCollege(entries, i, *row.college) && ++seen >= row.count) return true;
+        if (entries.IsSpellOfCollege(i, *row.college) && ++seen >= row.count) return true;
     }
     return false;
 }

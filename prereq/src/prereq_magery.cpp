@@ -2,6 +2,9 @@
 // advantage counts only through a row of its own book, ID and list code "AD" and, where
 // the row names one, its chosen variant's book and number; the basic rulebook's Magical
 // Aptitude counts only through a variant, and a racial entry never counts.
+#include <algorithm>
+#include <iterator>
+
 #include "kwz_codes.h"
 #include "model/advantage.h"
 #include "prereq_tests.h"
@@ -49,16 +52,27 @@ bool HasVariant(const MageryRow& row, LONG variant) {
     return false;
 }
 
+// The advantages' IDs, each once: the quick test that rules nearly every advantage out
+// before any text is read.
+constexpr LONG kMageryIds[] = {28, 72, 59};
+constexpr bool EveryRowsIdListed() {
+    for (const MageryRow& row : kMagery)
+        if (std::find(std::begin(kMageryIds), std::end(kMageryIds), row.id) == std::end(kMageryIds)) return false;
+    return true;
+}
+static_assert(EveryRowsIdListed());
+
 // The advantage's row, or null.
 const MageryRow* RowOf(const CChar_Ad_Disad& advantage) {
-    if (advantage.GetTypeCode() != LIST_AD) return nullptr;
     const LONG id = advantage.GetID();
+    if (std::find(std::begin(kMageryIds), std::end(kMageryIds), id) == std::end(kMageryIds)) return nullptr;
+    if (advantage.GetTypeCode() != LIST_AD) return nullptr;
     const CString source = advantage.GetSource();
+    const CString variantSource = advantage.GetSubOptionSource();
     for (const MageryRow& row : kMagery) {
         if (row.id != id || *row.source != source) continue;
         if (!row.variantSource) return &row;
-        if (*row.variantSource == advantage.GetSubOptionSource() && HasVariant(row, advantage.GetSubOption()))
-            return &row;
+        if (*row.variantSource == variantSource && HasVariant(row, advantage.GetSubOption())) return &row;
     }
     return nullptr;
 }

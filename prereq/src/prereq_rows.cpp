@@ -48,12 +48,16 @@ bool RunPrereqTable(PrereqTable table, const PrereqCall& call) {
     const LONG candidateId = PrereqCandidateId(call);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const PrereqRow& row = table[i];
+        // Most rows are about other candidates: pass them at once. (A group of
+        // alternatives then starts at its first row about the candidate, which changes
+        // nothing: the others take no part.)
+        if (row.candidateId != candidateId && row.kind != PrereqKind::SubTable) continue;
         switch (row.kind) {
             case PrereqKind::SubTable:
                 if (!RunPrereqTable(*row.subTable, call)) return false;
                 break;
             case PrereqKind::SpecialCheck:
-                if (Concerns(row, call, candidateId) && !row.function(call, row)) return false;
+                if (!row.function(call, row)) return false;
                 break;
             default: {
                 std::size_t last = i;

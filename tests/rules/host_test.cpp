@@ -12,6 +12,7 @@
 
 #include "model/checks_hook.h"
 #include "model/note.h"
+#include "host_library.h"
 #include "platform/mainwnd.h"
 #include "rule_fixtures.h"
 #include "support/message_recorder.h"
@@ -19,63 +20,6 @@
 using namespace rulestest;
 
 namespace {
-
-using AdPossessFn = int (*)(CObArray*, CObject*, CObject*, int);
-using SkillPossessFn = int (*)(CObject*, CObject*, int);
-using PrereqFn = int (*)(CObArray*, CObject*, CObject*, int);
-using AdSpecCalcFn = int (*)(CObject*, CObject*, int, bool);
-using SkillSpecCalcFn = int (*)(CObject*, CObject*, int);
-using IQUpdateFn = void (*)(LONG, LONG, CObject*);
-
-// The host contract: every entry point by library, decorated name and signature.
-struct Export {
-    const char* library;
-    const char* decoratedName;
-    const char* signature;
-};
-constexpr Export kExports[] = {
-    {"KWZ_DraskPossessChk", "_Z27possess_DoPossessAdCheckingP8CObArrayP7CObjectS2_i",
-     "possess_DoPossessAdChecking(CObArray*, CObject*, CObject*, int)"},
-    {"KWZ_DraskPossessChk", "_Z30possess_DoPossessSkillCheckingP7CObjectS0_i",
-     "possess_DoPossessSkillChecking(CObject*, CObject*, int)"},
-    {"KWZ_DraskPrereqChk", "_Z19preq_DoPrereqAdProcP8CObArrayP7CObjectS2_i",
-     "preq_DoPrereqAdProc(CObArray*, CObject*, CObject*, int)"},
-    {"KWZ_DraskPrereqChk", "_Z22preq_DoPrereqSkillProcP8CObArrayP7CObjectS2_i",
-     "preq_DoPrereqSkillProc(CObArray*, CObject*, CObject*, int)"},
-    {"KWZ_DraskSpecialCalc", "_Z28speccalc_DoSpecialCalcAdProcP7CObjectS0_ib",
-     "speccalc_DoSpecialCalcAdProc(CObject*, CObject*, int, bool)"},
-    {"KWZ_DraskSpecialCalc", "_Z31speccalc_DoSpecialCalcSkillProcP7CObjectS0_i",
-     "speccalc_DoSpecialCalcSkillProc(CObject*, CObject*, int)"},
-    {"KWZ_DraskSpecialCalc", "_Z30speccalc_UpdateSpecialIQSkillsiiP7CObject",
-     "speccalc_UpdateSpecialIQSkills(int, int, CObject*)"},
-};
-
-std::string LibraryPath(const char* library) { return std::string(KWZ_BINARY_DIR) + "/lib/lib" + library + ".so"; }
-
-// Loads a library as the host does; it stays for the life of the process.
-void* Load(const char* library) {
-    return dlopen(LibraryPath(library).c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-}
-
-void* Bind(const char* decoratedName) {
-    for (const Export& e : kExports)
-        if (std::string(e.decoratedName) == decoratedName) {
-            void* handle = Load(e.library);
-            return handle ? dlsym(handle, decoratedName) : nullptr;
-        }
-    return nullptr;
-}
-
-// What the loader last reported, or nothing.
-std::string LoadError() {
-    const char* text = dlerror();
-    return text ? text : "";
-}
-
-template <class Fn>
-Fn BindAs(const char* decoratedName) {
-    return reinterpret_cast<Fn>(Bind(decoratedName));
-}
 
 std::string Demangled(const char* decoratedName) {
     int status = 0;

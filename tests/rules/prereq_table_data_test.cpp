@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,6 +128,66 @@ std::vector<NamedTable> EveryTable() {
 
 TEST(PrereqTableData, EveryTableHasCompleteRowsAndEachCandidatesRowsTogether) {
     for (const NamedTable& table : EveryTable()) EXPECT_EQ(Faults(table.table), std::vector<std::string>{}) << table.name;
+}
+
+// Rows, candidates and rows of each kind of a book's table.
+struct Counts {
+    std::size_t rows = 0;
+    std::size_t candidates = 0;
+    std::map<std::string, int> kinds;
+    bool operator==(const Counts&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Counts& counts) {
+    out << counts.rows << " rows on " << counts.candidates << " candidates:";
+    for (const auto& [kind, rows] : counts.kinds) out << " " << kind << " " << rows;
+    return out;
+}
+Counts CountsOf(PrereqTable table) {
+    std::vector<const PrereqRow*> rows;
+    Flatten(table, rows);
+    Counts counts;
+    std::set<LONG> candidates;
+    for (const PrereqRow* row : rows) {
+        ++counts.kinds[PrereqKindInfoOf(row->kind).name];
+        candidates.insert(row->candidateId);
+    }
+    counts.rows = rows.size();
+    counts.candidates = candidates.size();
+    return counts;
+}
+
+TEST(PrereqTableData, EachBooksTableHasTheRowsAndKindsOfItsBook) {
+    struct Book {
+        const char* name;
+        const PrereqTable& table;
+        Counts counts;
+    };
+    const Book books[] = {
+        {"PrereqAdRules_Book1", PrereqAdRules_Book1, {3, 3, {{"PrereqHasAdvantageForType", 3}}}},
+        {"PrereqSkillRules_Book5", PrereqSkillRules_Book5, {17, 11, {{"PrereqHasSkill", 8},
+                                                                     {"PrereqHasSkillAtLevel", 3},
+                                                                     {"PrereqHasSkillEither", 1},
+                                                                     {"PrereqHasSkillForSpecialty", 5}}}},
+        {"PrereqSkillRules_Book12", PrereqSkillRules_Book12, {35, 21, {{"PrereqHasAdvantage", 3},
+                                                                       {"PrereqHasSkill", 16},
+                                                                       {"PrereqHasSkillAtLevel", 13},
+                                                                       {"PrereqLacksAdDisad", 1},
+                                                                       {"PrereqMinimumValue", 1},
+                                                                       {"PrereqSkillInstances", 1}}}},
+        // The special requirements: Find Weakness and the four elemental summonings.
+        {"PrereqSpellRules_Book5", PrereqSpellRules_Book5, {117, 90, {{"PrereqCollegeCount", 4},
+                                                                      {"PrereqCollegeSpread", 1},
+                                                                      {"PrereqHasSkill", 81},
+                                                                      {"PrereqHasSkillOrCollegeCount", 1},
+                                                                      {"PrereqHasSpellOrAdvantage", 1},
+                                                                      {"PrereqLacksAdDisad", 1},
+                                                                      {"PrereqMageryLevel", 19},
+                                                                      {"PrereqMinimumValue", 2},
+                                                                      {"PrereqSpellSetCount", 1},
+                                                                      {"PrereqTwoCollegeCounts", 1},
+                                                                      {"special requirement", 5}}}},
+    };
+    for (const Book& book : books) EXPECT_EQ(CountsOf(book.table), book.counts) << book.name;
 }
 
 bool Sum(const PrereqCall&, const PrereqRow&) { return true; }

@@ -46,14 +46,10 @@ struct World {
     }
     // The character's lists.
     CChar_Ad_Disad* Advantage(const CString& listCode, const CString& source, LONG id, double points = 0) {
-        CChar_Ad_Disad* trait = File(character.GetAdvantages(), MakeTrait(listCode, source, id));
-        trait->SetCostModifier(points);
-        return trait;
+        return File(character.GetAdvantages(), MakeTrait(listCode, source, id, points));
     }
     void Magery(const CString& variantSource, LONG variant, double points, const CString& listCode = LIST_AD) {
-        CChar_Ad_Disad* trait = Advantage(listCode, BOOK_5, 28, points);
-        trait->SetSubOptionSource(variantSource);
-        trait->SetSubOption(variant);
+        File(character.GetAdvantages(), MakeMagery(variantSource, variant, points, listCode));
     }
     void Disadvantage(const CString& listCode, const CString& source, LONG id) {
         File(character.GetDisadvantages(), MakeTrait(listCode, source, id));

@@ -25,6 +25,24 @@ inline std::unique_ptr<CChar_Ad_Disad> MakeTrait(const CString& listCode, const 
     return trait;
 }
 
+// A trait whose total points (cost after modifiers plus cost modifier) are points.
+inline std::unique_ptr<CChar_Ad_Disad> MakeTrait(const CString& listCode, const CString& source, LONG id,
+                                                 double points) {
+    auto trait = MakeTrait(listCode, source, id);
+    trait->SetCostModifier(points);
+    return trait;
+}
+
+// Magical Aptitude (advantage 28 of book #5) of the variant (its book and number), with
+// its total points.
+inline std::unique_ptr<CChar_Ad_Disad> MakeMagery(const CString& variantSource, LONG variant, double points,
+                                                  const CString& listCode = LIST_AD) {
+    auto trait = MakeTrait(listCode, BOOK_5, 28, points);
+    trait->SetSubOptionSource(variantSource);
+    trait->SetSubOption(variant);
+    return trait;
+}
+
 // A skill-family object of class Kind ("SK" by default) of the given book and ID, named so
 // that its display name needs no database.
 template <class Kind = CChar_Skill_Base>

@@ -1,0 +1,54 @@
+// Prerequisite checks of book #5 spells through the library's entry point, on characters
+// of 100, 1,000 and 10,000 items, every requirement met (no question): the whole table is
+// read for each check and the required items stand at the end of their lists, so every
+// walk is a whole one. A check of a 1,000-item character must take at most 10 µs (median),
+// and ten times the items at most twelve times the time.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "prereq/prereq_exports.h"
+#include "rule_bench_characters.h"
+
+namespace {
+
+using namespace rulestest;
+
+// Checks the spell for a character of state.range(0) items with Magery 1, to which owns
+// adds the spell's other requirements.
+void CheckSpell(benchmark::State& state, LONG spellId, const std::function<void(CObArray* spells)>& owns) {
+    rulebench::CountBoxes();
+    auto character = rulebench::CharacterOf(static_cast<int>(state.range(0)));
+    File(character->GetAdvantages(), MakeMagery(BOOK_5, 1, 15));
+    owns(character->GetSpells());
+    auto spell = MakeSpell(BOOK_5, spellId);
+    rulebench::g_boxes = 0;
+    for (auto _ : state) {
+        const int verdict = preq_DoPrereqSkillProc(character->GetSpells(), character.get(), spell.get(), 1);
+        if (verdict != 1) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(verdict);
+    }
+    if (rulebench::g_boxes != 0) state.SkipWithError("a question was asked");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Fireball: Magery 1 and spells 33 and 34.
+void BM_PrereqFireball(benchmark::State& state) {
+    CheckSpell(state, 39, [](CObArray* spells) {
+        File(spells, MakeSpell(BOOK_5, 33));
+        File(spells, MakeSpell(BOOK_5, 34));
+    });
+}
+
+// Summon Air Elemental: Magery 1 and eight Air spells, so the check reads the college
+// text of every spell.
+void BM_PrereqSummonAirElemental(benchmark::State& state) {
+    CheckSpell(state, 20, [](CObArray* spells) {
+        for (LONG id = 0; id < 8; ++id) File(spells, MakeCollegeSpell(BOOK_30, 500 + id, "Elemental Air"));
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_PrereqFireball)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrereqSummonAirElemental)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
