@@ -227,37 +227,54 @@ TEST(PrereqValueTests, SkillLevelCountsTakeTheComputedLevelWithoutTheBonus) {
     });
 }
 
-// The total points each Magery row needs at each level: every boundary passes at the
-// threshold and asks half a point below it.
+// The total points each advantage and variant needs for levels 1, 2 and 3: every one
+// passes at its threshold and asks half a point below it.
 TEST(PrereqValueTests, TheMageryTableAtEveryBoundary) {
-    struct Threshold {
+    struct Thresholds {
+        const CString* source;
+        LONG id;
         const CString* variantSource;
-        LONG variant;
-        int level;
-        double points;
+        std::vector<LONG> variants;
+        double points[3];
     };
-    const Threshold thresholds[] = {
-        {&BOOK_5, 1, 1, 15},   {&BOOK_5, 1, 2, 25},   {&BOOK_5, 1, 3, 35},
-        {&BOOK_30, 1, 1, 10},  {&BOOK_30, 2, 2, 16},  {&BOOK_30, 6, 3, 22},  {&BOOK_30, 9, 1, 10},
-        {&BOOK_30, 3, 1, 8},   {&BOOK_30, 4, 2, 13},  {&BOOK_30, 5, 3, 18},
-        {&BOOK_12, 4, 1, 10},  {&BOOK_12, 4, 3, 22},  {&BOOK_12, 1, 1, 8},   {&BOOK_12, 3, 2, 13},
-        {&BOOK_14, 1, 1, 70},  {&BOOK_14, 1, 3, 70},  {&BOOK_14, 1, 4, 70},
-        {&BOOK_37, 1, 1, 10},  {&BOOK_37, 4, 3, 22},  {&BOOK_37, 3, 1, 6},   {&BOOK_37, 6, 2, 10},
-        {&BOOK_37, 2, 2, 14},  {&BOOK_37, 2, 3, 20},  {&BOOK_37, 5, 2, 13},
-        {&BOOK_34, 1, 1, 50},  {&BOOK_34, 1, 3, 50},  {&BOOK_34, 1, 4, 50},  {&BOOK_34, 2, 5, 65},
-        {&BOOK_34, 3, 6, 85},  {&BOOK_34, 4, 2, 105}, {&BOOK_34, 4, 7, 105},
+    const Thresholds table[] = {
+        {&BOOK_5, 28, &BOOK_5, {1}, {15, 25, 35}},
+        {&BOOK_5, 28, &BOOK_30, {1, 2, 6, 7, 8, 9}, {10, 16, 22}},
+        {&BOOK_5, 28, &BOOK_30, {3, 4, 5}, {8, 13, 18}},
+        {&BOOK_5, 28, &BOOK_12, {4}, {10, 16, 22}},
+        {&BOOK_5, 28, &BOOK_12, {1, 2, 3}, {8, 13, 18}},
+        {&BOOK_5, 28, &BOOK_14, {1}, {70, 70, 70}},
+        {&BOOK_5, 28, &BOOK_37, {1, 4}, {10, 16, 22}},
+        {&BOOK_5, 28, &BOOK_37, {3, 6}, {6, 10, 14}},
+        {&BOOK_5, 28, &BOOK_37, {2}, {8, 14, 20}},
+        {&BOOK_5, 28, &BOOK_37, {5}, {8, 13, 18}},
+        {&BOOK_5, 28, &BOOK_34, {1}, {50, 50, 50}},
+        {&BOOK_5, 28, &BOOK_34, {2}, {65, 65, 65}},
+        {&BOOK_5, 28, &BOOK_34, {3}, {85, 85, 85}},
+        {&BOOK_5, 28, &BOOK_34, {4}, {105, 105, 105}},
+        {&BOOK_12, 72, &BOOK_5, {0}, {10, 20, 30}},  // any variant
+        {&BOOK_12, 59, &BOOK_12, {5}, {5, 10, 15}},
+        {&BOOK_12, 59, &BOOK_12, {6}, {2, 4, 6}},
     };
-    for (const Threshold& t : thresholds) {
-        const PrereqRow row = PrereqMageryLevel(Advantages, kCandidate, "Magery", t.level, true);
-        const std::string what = std::string(*t.variantSource) + " variant " + std::to_string(t.variant) + " level " +
-                                 std::to_string(t.level) + " at ";
-        ExpectCases({
-            {(what + "the threshold").c_str(), [&](World& w) { w.Magery(*t.variantSource, t.variant, t.points); }, row,
-             true},
-            {(what + "half a point less").c_str(),
-             [&](World& w) { w.Magery(*t.variantSource, t.variant, t.points - 0.5); }, row, false},
-        });
-    }
+    for (const Thresholds& t : table)
+        for (LONG variant : t.variants)
+            for (int level = 1; level <= 3; ++level) {
+                auto owns = [&](double points) {
+                    return [&, points](World& w) {
+                        CChar_Ad_Disad* trait = w.Advantage(LIST_AD, *t.source, t.id, points);
+                        trait->SetSubOptionSource(*t.variantSource);
+                        trait->SetSubOption(variant);
+                    };
+                };
+                const PrereqRow row = PrereqMageryLevel(Advantages, kCandidate, "Magery", level, true);
+                const std::string what = std::string(*t.source) + " " + std::to_string(t.id) + ", variant " +
+                                         std::string(*t.variantSource) + " " + std::to_string(variant) +
+                                         ", level " + std::to_string(level) + ": ";
+                ExpectCases({
+                    {(what + "at the threshold").c_str(), owns(t.points[level - 1]), row, true},
+                    {(what + "half a point less").c_str(), owns(t.points[level - 1] - 0.5), row, false},
+                });
+            }
 }
 
 TEST(PrereqValueTests, MageryOfTheOtherAdvantagesAndOfLevelsWithoutThreshold) {
@@ -271,8 +288,18 @@ TEST(PrereqValueTests, MageryOfTheOtherAdvantagesAndOfLevelsWithoutThreshold) {
     };
     ExpectCases({
         {"#34 variant 5 at no points", [](World& w) { w.Magery(BOOK_34, 5, 0); }, magery(3), true},
-        {"#34 variant 1 beyond its levels", [](World& w) { w.Magery(BOOK_34, 1, 0); }, magery(5), true},
-        {"#14 variant 1 beyond its levels", [](World& w) { w.Magery(BOOK_14, 1, 0); }, magery(5), true},
+        {"#34 variant 5 below no points", [](World& w) { w.Magery(BOOK_34, 5, -10); }, magery(1), true},
+        // Levels beyond 3: the variants of books #14 and #34 keep their threshold up to
+        // their own range; every other level needs no points.
+        {"#14 variant 1 at level 4, 69.5 points", [](World& w) { w.Magery(BOOK_14, 1, 69.5); }, magery(4), false},
+        {"#14 variant 1 at level 5", [](World& w) { w.Magery(BOOK_14, 1, 0); }, magery(5), true},
+        {"#34 variant 1 at level 4, 49.5 points", [](World& w) { w.Magery(BOOK_34, 1, 49.5); }, magery(4), false},
+        {"#34 variant 1 at level 5", [](World& w) { w.Magery(BOOK_34, 1, 0); }, magery(5), true},
+        {"#34 variant 2 at level 5, 64.5 points", [](World& w) { w.Magery(BOOK_34, 2, 64.5); }, magery(5), false},
+        {"#34 variant 2 at level 6", [](World& w) { w.Magery(BOOK_34, 2, 0); }, magery(6), true},
+        {"#34 variant 3 at level 6, 84.5 points", [](World& w) { w.Magery(BOOK_34, 3, 84.5); }, magery(6), false},
+        {"#34 variant 4 at level 7, 104.5 points", [](World& w) { w.Magery(BOOK_34, 4, 104.5); }, magery(7), false},
+        {"#34 variant 4 at level 8", [](World& w) { w.Magery(BOOK_34, 4, 0); }, magery(8), true},
         {"#5 variant 1 at level 4 (no threshold)", [](World& w) { w.Magery(BOOK_5, 1, 0); }, magery(4), true},
         {"an unlisted variant", [](World& w) { w.Magery(BOOK_30, 10, 100); }, magery(1), false},
         {"no variant", [](World& w) { w.Advantage(LIST_AD, BOOK_5, 28, 100); }, magery(1), false},
