@@ -1,5 +1,5 @@
 // The checks processor and the model hook that leads the style recalculation to it.
-#include "speccalc/checks_processor.h"
+#include "checks_processor.h"
 
 #include <new>
 

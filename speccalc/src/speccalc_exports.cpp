@@ -4,7 +4,7 @@
 #include "speccalc/speccalc_exports.h"
 
 #include "model/host_objects.h"
-#include "speccalc/speccalc_dispatch.h"
+#include "speccalc_dispatch.h"
 
 namespace {
 

@@ -1,20 +1,16 @@
 // The interpreter of the special-calculation rule sets.
-#include "speccalc/speccalc_rows.h"
+#include "speccalc_rows.h"
 
-#include "model/character.h"
+namespace {
 
-bool RunSpecCalcRules(SpecCalcRuleSet rules, const SpecCalcCall& call) {
-    for (const SpecCalcRow& row : rules) row.apply(call, row);
+template <class Rows, class Call>
+bool RunRows(Rows rules, const Call& call) {
+    for (const auto& row : rules) std::visit([&call](const auto& kind) { kind.Run(call); }, row);
     return true;
 }
 
-CObArray* SpecCalcListOf(const SpecCalcCall& call, SpecCalcList list) {
-    if (!call.character) return nullptr;
-    switch (list) {
-        case SpecCalcList::Skills: return call.character->GetSkills();
-        case SpecCalcList::Spells: return call.character->GetSpells();
-        case SpecCalcList::Advantages: return call.character->GetAdvantages();
-        case SpecCalcList::Disadvantages: return call.character->GetDisadvantages();
-        default: return nullptr;
-    }
-}
+}  // namespace
+
+bool RunSpecCalcRules(SpecCalcItemRuleSet rules, const SpecCalcItemCall& call) { return RunRows(rules, call); }
+
+bool RunSpecCalcRules(SpecCalcSkillRuleSet rules, const SpecCalcSkillCall& call) { return RunRows(rules, call); }

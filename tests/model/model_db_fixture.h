@@ -4,9 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "kwz_codes.h"
@@ -15,13 +12,7 @@
 
 namespace modeltest {
 
-inline std::string ModelFixtureSql() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "model_advantages.sql";
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+inline std::string ModelFixtureSql() { return kwztest::ReadFixtureFile("model_advantages.sql"); }
 
 class ModelDatabaseTest : public ::testing::Test {
 protected:

@@ -5,10 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "kwz_codes.h"
@@ -19,13 +16,7 @@
 
 namespace modeltest {
 
-inline std::string RecordsFixtureSql() {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "model_records.sql";
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+inline std::string RecordsFixtureSql() { return kwztest::ReadFixtureFile("model_records.sql"); }
 
 // A database key that the profile does not know, and the file name the profile gives it.
 inline const CString kUnknownDatabaseKey = "BOOK62";

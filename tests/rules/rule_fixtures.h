@@ -3,9 +3,11 @@
 // belong to the test (std::unique_ptr, or an OwnedList that deletes what it holds).
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "kwz_codes.h"
 #include "model/advantage.h"
+#include "model/advantage_variants.h"
 #include "model/base_object.h"
 #include "model/character.h"
 #include "model/skill.h"
@@ -73,6 +75,24 @@ inline std::unique_ptr<CChar_Skill_Spell> MakeCollegeSpell(const CString& source
     spell->SetID(id);
     spell->SetName("Spell");
     return spell;
+}
+
+// A Magery-colleges advantage (list code "AD") of the given book and ID with the college bits.
+inline std::unique_ptr<CChar_Ad_Disad_Magery_Colleges> MakeMageryTrait(const CString& source, LONG id, LONG colleges) {
+    auto trait = std::make_unique<CChar_Ad_Disad_Magery_Colleges>();
+    trait->SetTypeCode(LIST_AD);
+    trait->SetSource(source);
+    trait->SetID(id);
+    trait->SetDescription("Magery " + source);
+    trait->SetColleges(colleges);
+    return trait;
+}
+
+// The character's bonus notes, in order.
+inline std::vector<CString> Notes(const CChar_Character& character) {
+    std::vector<CString> notes;
+    for (int i = 0; i < character.GetBonusMessages().GetSize(); ++i) notes.push_back(character.GetBonusMessages()[i]);
+    return notes;
 }
 
 // Hands an item to a list of the character's (which then owns it) and returns it.

@@ -7,79 +7,101 @@
 #include <string>
 #include <vector>
 
+#include "checks_processor.h"
 #include "model/checks_hook.h"
 #include "model/note.h"
 #include "platform/mainwnd.h"
+#include "rule_databases.h"
 #include "rule_fixtures.h"
-#include "speccalc/checks_processor.h"
-#include "speccalc/speccalc_dispatch.h"
 #include "speccalc/speccalc_exports.h"
-#include "speccalc/speccalc_rows.h"
+#include "speccalc_dispatch.h"
 #include "support/message_recorder.h"
 
 using namespace rulestest;
 
 namespace {
 
-// A primitive of the tests' own: for the advantage its row names, Dodge + numbers[0] and
-// a note naming texts[0].
-void DodgeBonus(const SpecCalcCall& call, const SpecCalcRow& row) {
-    if (!call.item || call.item->GetID() != row.itemId || call.item->GetTypeCode() != *row.typeCode) return;
-    call.character->SetDodgeBonus(call.character->GetDodgeBonus() + row.numbers[0]);
-    call.character->AddBonusMessage(row.numbers[0], "Dodge", row.texts[0]);
-}
-constexpr SpecCalcRow DodgeRow(LONG itemId, const CString& typeCode, LONG amount, const char* from) {
-    SpecCalcRow row;
-    row.apply = DodgeBonus;
-    row.itemId = itemId;
-    row.typeCode = &typeCode;
-    row.numbers[0] = amount;
-    row.texts[0] = from;
-    return row;
-}
-
-std::vector<CString> Notes(const CChar_Character& character) {
-    std::vector<CString> notes;
-    for (int i = 0; i < character.GetBonusMessages().GetSize(); ++i) notes.push_back(character.GetBonusMessages()[i]);
-    return notes;
-}
-
 class SpecCalcRules : public ::testing::Test {
 protected:
-    SpecCalcCall ItemCall(CChar_Ad_Disad* item) { return {&character, item, nullptr, false}; }
+    // The items are named by their descriptions; their rows' look-ups fail quietly.
+    void SetUp() override { UseNoGameDatabases(); }
+    SpecCalcItemCall ItemCall(CChar_Ad_Disad* item) { return {&character, item, false}; }
 
+    kwztest::MessageRecorder databaseFailures;
     CChar_Character character;
 };
 
-constexpr SpecCalcRow kRows[] = {
-    DodgeRow(13, LIST_AD, 1, "first"),
-    DodgeRow(14, LIST_AD, 5, "another item's"),
-    DodgeRow(13, LIST_RACAD, 5, "another list's"),
-    DodgeRow(13, LIST_AD, 2, "second"),
+constexpr SpecCalcItemRow kRows[] = {
+    ApplyDodgeBonusRow{13, 1, LIST_AD},
+    ApplyDodgeBonusRow{14, 5, LIST_AD},
+    ApplyDodgeBonusRow{13, 5, LIST_RACAD},
+    ApplyParryBonusRow{13, 2, LIST_AD},
 };
 
 TEST_F(SpecCalcRules, EveryRowRunsInOrderAndASecondRunAddsAgain) {
     auto item = MakeTrait(LIST_AD, BOOK_5, 13);
+    item->SetDescription("Combat Reflexes");
     EXPECT_TRUE(RunSpecCalcRules(kRows, ItemCall(item.get())));
-    EXPECT_EQ(character.GetDodgeBonus(), 3);
-    EXPECT_EQ(Notes(character), (std::vector<CString>{"+1 to Dodge from first", "+2 to Dodge from second"}));
+    EXPECT_EQ(character.GetDodgeBonus(), 1);
+    EXPECT_EQ(character.GetParryBonus(), 2);
+    EXPECT_EQ(Notes(character), (std::vector<CString>{"+1 to Dodge from Combat Reflexes",
+                                                      "+2 to Parry from Combat Reflexes"}));
 
     EXPECT_TRUE(RunSpecCalcRules(kRows, ItemCall(item.get())));
-    EXPECT_EQ(character.GetDodgeBonus(), 6);
+    EXPECT_EQ(character.GetDodgeBonus(), 2);
     EXPECT_EQ(Notes(character).size(), 4u);
-    EXPECT_TRUE(RunSpecCalcRules({}, ItemCall(item.get())));
+    EXPECT_TRUE(RunSpecCalcRules(SpecCalcItemRuleSet{}, ItemCall(item.get())));
 }
 
-constexpr SpecCalcRow kBook5Rows[] = {DodgeRow(13, LIST_AD, 1, "book 5")};
-constexpr SpecCalcRow kBook14Rows[] = {DodgeRow(13, LIST_AD, 10, "book 14")};
-constinit const SpecCalcRuleSet kBook5{kBook5Rows};
-constinit const SpecCalcRuleSet kBook14{kBook14Rows};
-constexpr SpecCalcBookRuleSet kBooks[] = {{&BOOK_5, &kBook5}, {&BOOK_14, &kBook14}, {&BOOK_5, &kBook14}};
+// A row's selected amount is read when the row runs: here from the item's display name,
+// which shows its level.
+constexpr SpecCalcItemRow kSelectedAmount[] = {ApplyReactionBonusRow{63, kItemDisplayNameBonus, LIST_DISAD}};
+
+TEST_F(SpecCalcRules, ASelectedAmountIsReadWhenTheRowRuns) {
+    struct Case {
+        const char* description;
+        LONG level;
+    };
+    for (const Case& c : {Case{"Odious Habit (-1)", 0}, Case{"Odious Habit (+1)", 2}}) {
+        auto item = MakeTrait(LIST_DISAD, BOOK_5, 63);
+        item->SetDescription(c.description);
+        item->SetLevel(c.level);
+        RunSpecCalcRules(kSelectedAmount, ItemCall(item.get()));
+    }
+    EXPECT_EQ(character.GetReactionBonus(), -1 + 3);
+    EXPECT_EQ(Notes(character).back(), "+3 to Reaction (Opposite Sex) from Odious Habit (+3)");
+}
+
+// A rule of the set's own runs at its place: the racial advantage it files is seen by the
+// row after it, not by the row before.
+void FileElvenBlood(const SpecCalcItemCall& call) {
+    call.character->AddAdDisad(LIST_RACAD, 10, 0.0, "Elven Blood", BOOK_1, 0, CString(), 0);
+}
+constexpr SpecCalcItemRow kOwnRuleRows[] = {
+    RaiseAdvantageLevelRow{11, BOOK_1, 10, LIST_AD, LIST_RACAD, 1},
+    SpecCalcItemOwnRule{FileElvenBlood},
+    RaiseAdvantageLevelRow{11, BOOK_1, 10, LIST_AD, LIST_RACAD, 2},
+};
+
+TEST_F(SpecCalcRules, AnOwnRuleRunsAtItsPlace) {
+    auto charisma = MakeTrait(LIST_AD, BOOK_5, 11);
+    charisma->SetDescription("Charisma (+0)");
+    RunSpecCalcRules(kOwnRuleRows, ItemCall(charisma.get()));
+    EXPECT_EQ(charisma->GetLevel(), 2);
+    EXPECT_EQ(Notes(character), (std::vector<CString>{"+2 to Charisma (+2) from Elven Blood"}));
+}
+
+constexpr SpecCalcItemRow kBook5Rows[] = {ApplyDodgeBonusRow{13, 1, LIST_AD}};
+constexpr SpecCalcItemRow kBook14Rows[] = {ApplyDodgeBonusRow{13, 10, LIST_AD}};
+constinit const SpecCalcItemRuleSet kBook5{kBook5Rows};
+constinit const SpecCalcItemRuleSet kBook14{kBook14Rows};
+constexpr SpecCalcItemBookRuleSet kBooks[] = {{&BOOK_5, &kBook5}, {&BOOK_14, &kBook14}, {&BOOK_5, &kBook14}};
 
 TEST_F(SpecCalcRules, OnlyTheSetOfTheFirstBookEqualToTheSourceRuns) {
     auto item = MakeTrait(LIST_AD, BOOK_5, 13);
+    item->SetDescription("Combat Reflexes");
     EXPECT_TRUE(RunSpecCalcBookRules(kBooks, BOOK_5, ItemCall(item.get())));
-    EXPECT_EQ(Notes(character), (std::vector<CString>{"+1 to Dodge from book 5"}));
+    EXPECT_EQ(Notes(character), (std::vector<CString>{"+1 to Dodge from Combat Reflexes"}));
 
     for (const CString& source : {SOURCE_USERDEFINED, CString("Book05"), BOOK_1})
         EXPECT_TRUE(RunSpecCalcBookRules(kBooks, source, ItemCall(item.get()))) << source;

@@ -13,11 +13,6 @@ namespace kwztest {
 
 namespace {
 
-// tests/fixtures, found beside this source file so that no build setting is needed.
-std::string FixtureFile(const char* name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / name).string();
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
@@ -28,13 +23,19 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
+// The folder comes from the build (KWZ_TEST_FIXTURES_DIR), not from __FILE__, which a
+// compiler cache may have made relative to the build folder.
+std::string ReadFixtureFile(const char* name) {
+    return ReadFile((std::filesystem::path(KWZ_TEST_FIXTURES_DIR) / name).string());
+}
+
 std::string GameDatabasePath(const std::string& folder, const CString& sourceCode) {
     return folder + "/" + sourceCode.str() + ".mdb";
 }
 
 std::string MakeGameDatabases(const std::string& folder, const std::vector<GameDatabase>& databases) {
     const std::string shared =
-        ReadFile(FixtureFile("game_schema.sql")) + "\n" + ReadFile(FixtureFile("game_rows.sql")) + "\n";
+        ReadFixtureFile("game_schema.sql") + "\n" + ReadFixtureFile("game_rows.sql") + "\n";
     // One transaction per file: the file is written once instead of once per statement.
     for (const GameDatabase& db : databases)
         CreateEncryptedDatabase(GameDatabasePath(folder, db.sourceCode),

@@ -33,4 +33,8 @@ std::string MakeGameDatabases(const std::string& folder, const std::vector<GameD
 // The path of the database file the fixture made for code in folder.
 std::string GameDatabasePath(const std::string& folder, const CString& sourceCode);
 
+// The text of a file of tests/fixtures (for example "model_advantages.sql"); throws
+// std::runtime_error when it cannot be read.
+std::string ReadFixtureFile(const char* name);
+
 }  // namespace kwztest

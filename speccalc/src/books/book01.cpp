@@ -1,5 +1,5 @@
 // Special-calculation rule sets of source book #1, the racial book.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcAdRules_Book1{};
-constinit const SpecCalcRuleSet SpecCalcDisadRules_Book1{};
+constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book1{};
+constinit const SpecCalcItemRuleSet SpecCalcDisadRules_Book1{};

@@ -1,7 +1,7 @@
 // Special-calculation rule sets of source book #5, the basic rulebook.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcAdRules_Book5{};
-constinit const SpecCalcRuleSet SpecCalcDisadRules_Book5{};
-constinit const SpecCalcRuleSet SpecCalcSkillRules_Book5{};
-constinit const SpecCalcRuleSet SpecCalcSpellRules_Book5{};
+constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book5{};
+constinit const SpecCalcItemRuleSet SpecCalcDisadRules_Book5{};
+constinit const SpecCalcSkillRuleSet SpecCalcSkillRules_Book5{};
+constinit const SpecCalcSkillRuleSet SpecCalcSpellRules_Book5{};

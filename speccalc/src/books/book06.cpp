@@ -1,5 +1,5 @@
 // Special-calculation rule sets of source book #6.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcAdRules_Book6{};
-constinit const SpecCalcRuleSet SpecCalcDisadRules_Book6{};
+constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book6{};
+constinit const SpecCalcItemRuleSet SpecCalcDisadRules_Book6{};

@@ -1,7 +1,7 @@
 // Special-calculation rule sets of source book #12.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcAdRules_Book12{};
-constinit const SpecCalcRuleSet SpecCalcDisadRules_Book12{};
-constinit const SpecCalcRuleSet SpecCalcSkillRules_Book12{};
-constinit const SpecCalcRuleSet SpecCalcSpellRules_Book12{};
+constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book12{};
+constinit const SpecCalcItemRuleSet SpecCalcDisadRules_Book12{};
+constinit const SpecCalcSkillRuleSet SpecCalcSkillRules_Book12{};
+constinit const SpecCalcSkillRuleSet SpecCalcSpellRules_Book12{};

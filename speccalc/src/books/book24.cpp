@@ -1,4 +1,4 @@
 // Special-calculation rule sets of source book #24.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcSkillRules_Book24{};
+constinit const SpecCalcSkillRuleSet SpecCalcSkillRules_Book24{};

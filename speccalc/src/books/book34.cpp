@@ -1,6 +1,6 @@
 // Special-calculation rule sets of source book #34.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcAdRules_Book34{};
-constinit const SpecCalcRuleSet SpecCalcDisadRules_Book34{};
-constinit const SpecCalcRuleSet SpecCalcSpellRules_Book34{};
+constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book34{};
+constinit const SpecCalcItemRuleSet SpecCalcDisadRules_Book34{};
+constinit const SpecCalcSkillRuleSet SpecCalcSpellRules_Book34{};

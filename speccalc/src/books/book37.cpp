@@ -1,4 +1,4 @@
 // Special-calculation rule sets of source book #37.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcSpellRules_Book37{};
+constinit const SpecCalcSkillRuleSet SpecCalcSpellRules_Book37{};

@@ -1,4 +1,4 @@
 // Special-calculation rule sets of source book #47.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcAdRules_Book47{};
+constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book47{};

@@ -1,7 +1,7 @@
 // The rule sets that run for every skill and for every spell, whatever its book: the
 // racial skill rules, before the skill's book's set, and the spell rules that follow the
 // books' spell sets.
-#include "speccalc/speccalc_rule_sets.h"
+#include "speccalc_rule_sets.h"
 
-constinit const SpecCalcRuleSet SpecCalcSkillRules_EverySkill{};
-constinit const SpecCalcRuleSet SpecCalcSpellRules_EverySpell{};
+constinit const SpecCalcSkillRuleSet SpecCalcSkillRules_EverySkill{};
+constinit const SpecCalcSkillRuleSet SpecCalcSpellRules_EverySpell{};

@@ -7,13 +7,16 @@
 #include <span>
 
 #include "kwz_book_rules.h"
-#include "speccalc/speccalc_rows.h"
+#include "speccalc_rows.h"
 
-using SpecCalcBookRuleSet = KWZBookRuleSet<const SpecCalcRuleSet*>;
+using SpecCalcItemBookRuleSet = KWZBookRuleSet<const SpecCalcItemRuleSet*>;
+using SpecCalcSkillBookRuleSet = KWZBookRuleSet<const SpecCalcSkillRuleSet*>;
 
 // Runs the rule set that books give for source; true when no book is source.
-bool RunSpecCalcBookRules(std::span<const SpecCalcBookRuleSet> books, const CString& source,
-                          const SpecCalcCall& call);
+bool RunSpecCalcBookRules(std::span<const SpecCalcItemBookRuleSet> books, const CString& source,
+                          const SpecCalcItemCall& call);
+bool RunSpecCalcBookRules(std::span<const SpecCalcSkillBookRuleSet> books, const CString& source,
+                          const SpecCalcSkillCall& call);
 
 // Advantages and racial advantages; also run again by the rules that raise or add an
 // advantage.
@@ -24,3 +27,10 @@ bool DispatchSpecCalcDisadRules(CChar_Character* character, CChar_Ad_Disad* item
 bool DispatchSpecCalcSkillRules(CChar_Character* character, CChar_Skill_Base* skill);
 // Spells ("SP").
 bool DispatchSpecCalcSpellRules(CChar_Character* character, CChar_Skill_Base* spell);
+
+// What the dispatchers run, for the rule sets' structural check: the books of each
+// dispatcher in their order, and the sets that run for every skill and every spell.
+std::span<const SpecCalcItemBookRuleSet> SpecCalcAdBooks();
+std::span<const SpecCalcItemBookRuleSet> SpecCalcDisadBooks();
+std::span<const SpecCalcSkillBookRuleSet> SpecCalcSkillBooks();
+std::span<const SpecCalcSkillRuleSet* const> SpecCalcSpellRuleSets();

@@ -1,0 +1,77 @@
+// Special-calculation rule sets as data. A rule set is a constant array of rows that
+// RunSpecCalcRules reads in order; every row is one call of a primitive (or of a rule of
+// a rule set's own) with the constants of its row kind:
+//
+//   constexpr SpecCalcItemRow kRows[] = {
+//       ApplySkillBonusRow{61, BOOK_5, 122, +1, LIST_AD},
+//       ApplyReactionBonusRow{63, kItemDisplayNameBonus, LIST_DISAD},  // an amount read when the row runs
+//       SpecCalcItemOwnRule{AddSecretTrueName},                        // a rule of the set's own
+//   };
+//   constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book5{kRows};
+//
+// A row kind holds its primitive's arguments as named fields in the primitive's own
+// order, and its Run passes them on with the call's character and item (or skill). Codes
+// are references to the shared header's constants; a missing, surplus or mistyped
+// argument does not compile (a real number where a whole one belongs is a narrowing, and
+// the rule sets build with missing field initializers as errors), and an item row cannot
+// stand in a skill rule set or the other way round.
+//
+// A row whose keys do not match changes nothing, so every row runs for every item; the
+// order of the rows is part of the behaviour. Nothing resets a bonus or a note before a
+// run. A new primitive joins by its row kind in the list of its side below.
+#pragma once
+#include <span>
+#include <variant>
+
+#include "books/book05_own_rules.h"
+#include "primitives/attribute_defence.h"
+#include "primitives/reaction_checks.h"
+#include "primitives/skill_spell_bonus.h"
+#include "speccalc_call.h"
+
+// A rule of a rule set's own that takes nothing but the call; it runs at its place in
+// the set, so what it adds or re-runs is seen by the rows after it.
+template <class Call>
+struct SpecCalcOwnRule {
+    void (*rule)(const Call& call);
+    void Run(const Call& c) const { rule(c); }
+};
+using SpecCalcItemOwnRule = SpecCalcOwnRule<SpecCalcItemCall>;
+using SpecCalcSkillOwnRule = SpecCalcOwnRule<SpecCalcSkillCall>;
+
+// The rows of the advantage and disadvantage rule sets.
+using SpecCalcItemRow = std::variant<
+    // Skill and spell bonuses
+    ApplySkillBonusRow, ApplySkillSpecialtyBonusRow, ApplySkillBonusFromDescRow, ApplyCategorySkillBonusRow,
+    ApplySkillBonusUnlessHasItemRow, RaiseAdvantageLevelRow, ApplySpellListBonusRow, ApplyAllSpellsBonusRow,
+    ApplyGroupSkillBonusByCostRow, ApplyGroupSkillBonusByLevelRow, ApplyNamedCollegeSpellBonusRow,
+    ApplyCollegeGroupSpellBonusRow, ApplyCollegeSpellBonusRow,
+    // Attributes, movement and defences
+    ApplyBasicSpeedBonusRow, ApplyMoveBonusFromDescRow, ScaleMoveMultiplierRow, ApplyDodgeBonusRow,
+    ApplyParryBonusRow, ApplyParryBonusByPointsRow, ApplyBlockBonusRow, ApplyPDBonusRow, ApplyDRBonusRow,
+    ApplyRacialPDBonusRow, ApplyRacialDRBonusRow, ApplyHitPointBonusRow, ApplyFatigueBonusRow,
+    ApplySpellFatigueBonusRow, ApplyNaturalPDBonusRow, ApplyNaturalDRBonusRow, AdjustLinkedAdvantageCostRow,
+    AdjustLinkedAdvantageCost2Row,
+    // Reaction and check modifiers
+    ApplyReactionBonusRow, ApplyHealthCheckBonusRow, ApplyWillCheckBonusRow, ApplyFrightCheckBonusRow,
+    ApplyHearingCheckBonusRow, ApplyPerceptionCheckBonusRow, ApplySmellTasteCheckBonusRow,
+    ApplyMentalStunCheckBonusRow, ApplyPhysicalStunCheckBonusRow, ApplyCripplingInjuryCheckBonusRow,
+    ApplyReactionBonusFromDescRow, ApplyHealthCheckBonusFromDescRow, ApplyWillCheckBonusFromDescRow,
+    ApplyFrightCheckBonusFromDescRow, ApplyHearingCheckBonusFromDescRow, ApplyPerceptionCheckBonusFromDescRow,
+    ApplySmellTasteCheckBonusFromDescRow, ApplyMentalStunCheckBonusFromDescRow,
+    ApplyPhysicalStunCheckBonusFromDescRow, ApplyCripplingInjuryCheckBonusFromDescRow,
+    ApplyReactionBonusBySubOptionRow,
+    // Rules of the rule sets' own
+    ApplyBonusToSkillSlotFromDescRow, SpecCalcItemOwnRule>;
+
+// The rows of the skill and spell rule sets.
+using SpecCalcSkillRow = std::variant<
+    // Rules of the rule sets' own
+    SpecCalcSkillOwnRule>;
+
+using SpecCalcItemRuleSet = std::span<const SpecCalcItemRow>;
+using SpecCalcSkillRuleSet = std::span<const SpecCalcSkillRow>;
+
+// Runs every row of rules, in order, for the call. Every rule set gives true.
+bool RunSpecCalcRules(SpecCalcItemRuleSet rules, const SpecCalcItemCall& call);
+bool RunSpecCalcRules(SpecCalcSkillRuleSet rules, const SpecCalcSkillCall& call);
