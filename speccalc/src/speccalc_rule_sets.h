@@ -1,6 +1,7 @@
-// The special-calculation rule sets of the source books, one file per book in
-// src/books/, and the two sets that run for every skill and every spell whatever its
-// book (src/books/every_book.cpp). A rule set without rows changes nothing.
+// The special-calculation rule sets of the source books, in src/books/ (a file per book;
+// book #5 has one per kind of item), and the two sets that run for every skill and every
+// spell whatever its book (src/books/every_book.cpp). A rule set without rows changes
+// nothing.
 #pragma once
 #include "speccalc_rows.h"
 

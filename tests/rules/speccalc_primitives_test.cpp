@@ -2,7 +2,8 @@
 // built with the model: which items and list entries they match, what they add, set or
 // multiply, and the bonus notes they write. The rows of the basic rulebook are tested
 // through the loaded library (speccalc_book5_test.cpp); here are the primitives' own edge
-// cases, among them those of primitives that only other books' rows call.
+// cases that the basic rulebook's rows do not reach, among them those of primitives that
+// only other books' rows call.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -142,25 +143,6 @@ TEST_F(SpecCalcPrimitive, RaisingAnAdvantageLevelRaisesTheItemOnceAndNamesItWith
     EXPECT_EQ(charisma->GetLevel(), 2);
 }
 
-TEST_F(SpecCalcPrimitive, ASpellListBonusNeedsTheExactBaseCostAndNotesOnceForEverySpell) {
-    ApplySpellListBonus(&character, character.GetSpells(), Item(LIST_AD, 28, 15.0), 28, SOURCE_ALL, EVERY_ID, 15.0, 1,
-                        LIST_AD);
-    EXPECT_EQ(Notes(character), (Strings{"+1 to All Spells from Item"})) << "also without spells";
-
-    CChar_Skill_Spell* spell = OwnSpell(100, "Light", COLLEGEBIT_LIGHT_DARK);
-    for (double cost : {25.0, 15.5})
-        ApplySpellListBonus(&character, character.GetSpells(), Item(LIST_AD, 28, cost), 28, SOURCE_ALL, EVERY_ID, 15.0,
-                            1, LIST_AD);
-    EXPECT_EQ(spell->GetBonus(), 0);
-    EXPECT_EQ(Notes(character).size(), 1u);
-
-    CChar_Skill_Base* skill = OwnSkill(BOOK_5, 2, "Acting");
-    ApplySpellListBonus(&character, character.GetSkills(), Item(LIST_DISAD, 66, -5.0), 66, BOOK_5, 2, -5.0, -1,
-                        LIST_DISAD);
-    EXPECT_EQ(skill->GetBonus(), -1);
-    EXPECT_EQ(Notes(character).back(), "-1 to Acting from Item");
-}
-
 TEST_F(SpecCalcPrimitive, AnAllSpellsBonusIsATenthOfTheCostTruncatedTowardZero) {
     CChar_Skill_Spell* spell = OwnSpell(100, "Light", COLLEGEBIT_LIGHT_DARK);
     struct Case {
@@ -175,24 +157,6 @@ TEST_F(SpecCalcPrimitive, AnAllSpellsBonusIsATenthOfTheCostTruncatedTowardZero) 
         EXPECT_EQ(Notes(character).back(), CString(c.amount < 0 ? "" : "+") + LongtoString(c.amount, 0) +
                                                " to All Spells from Item");
     }
-}
-
-TEST_F(SpecCalcPrimitive, AGroupBonusByLevelGrowsByWholeStepsFromTheBaseCost) {
-    CChar_Skill_Spell* spell = OwnSpell(100, "Light", COLLEGEBIT_LIGHT_DARK);
-    struct Case {
-        double cost;
-        LONG amount;
-    };
-    for (const Case& c : {Case{80, 6}, Case{100, 7}, Case{105, 7}, Case{129, 7}, Case{130, 8}, Case{155, 9}}) {
-        CChar_Ad_Disad* item = Item(LIST_AD, 28, c.cost);
-        item->SetSubOption(5);
-        item->SetSubOptionSource(BOOK_34);
-        spell->SetBonus(0);
-        ApplyGroupSkillBonusByLevel(&character, character.GetSpells(), item, 28, SOURCE_ALL, EVERY_ID, 105.0, 25, 7, 5,
-                                    BOOK_34, LIST_AD);
-        EXPECT_EQ(spell->GetBonus(), c.amount) << "cost " << c.cost;
-    }
-    EXPECT_TRUE(Notes(character).empty());
 }
 
 TEST_F(SpecCalcPrimitive, AGroupBonusByCostForTheForceGroupNotesItOnceAndEachForceSkill) {
@@ -262,32 +226,6 @@ TEST_F(SpecCalcPrimitive, ACollegeGroupBonusGivesEachSpellTheAmountPlusItsOwnEle
         for (const auto& [spell, bonus] : owned) EXPECT_EQ(spell->GetBonus(), bonus) << "spell " << spell->GetID();
         EXPECT_EQ(Notes(sheet), (Strings{"+1 to All Spells from Item"}));
     }
-}
-
-TEST_F(SpecCalcPrimitive, ACollegeBonusZeroesTheSpellsOutsideTheItemsColleges) {
-    CChar_Skill_Spell* inside = OwnSpell(100, "Fireball", COLLEGEBIT_ELEMENTAL_FIRE);
-    CChar_Skill_Spell* outside = OwnSpell(101, "Light", COLLEGEBIT_LIGHT_DARK);
-    outside->SetBonus(3);  // from an earlier row
-    outside->SetBaseLevel(12);
-    auto magery = MakeMageryTrait(BOOK_5, 28, COLLEGEBIT_ELEMENTAL_FIRE | COLLEGEBIT_MOVEMENT);
-    magery->SetDescription("Item");
-    magery->SetCost(16.0);
-    magery->SetSubOption(1);
-    magery->SetSubOptionSource(BOOK_30);
-
-    ApplyCollegeSpellBonus(&character, character.GetSpells(), magery.get(), 28, 16.0, 2, 1, BOOK_30, LIST_AD);
-    EXPECT_EQ(inside->GetBonus(), 2);
-    EXPECT_EQ(outside->GetBonus(), 0);
-    EXPECT_EQ(outside->GetBaseLevel(), 0);
-    EXPECT_EQ(Notes(character), (Strings{"+2 to All Spells from Item"}));
-
-    // An advantage without a college set matches no college row.
-    CChar_Ad_Disad* plain = Item(LIST_AD, 28, 16.0);
-    plain->SetSubOption(1);
-    plain->SetSubOptionSource(BOOK_30);
-    ApplyCollegeSpellBonus(&character, character.GetSpells(), plain, 28, 16.0, 2, 1, BOOK_30, LIST_AD);
-    EXPECT_EQ(inside->GetBonus(), 2);
-    EXPECT_EQ(Notes(character).size(), 1u);
 }
 
 TEST_F(SpecCalcPrimitive, TheElementalModifierFollowsTheElementsRelationsToTheSpellsColleges) {

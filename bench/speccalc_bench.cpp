@@ -1,0 +1,95 @@
+// Special calculations of the basic rulebook's advantages and disadvantages through the
+// library's entry point, on characters of 100, 1,000 and 10,000 owned items, with the game
+// database connection warm (the items' names are read from it once). An item that no row
+// names runs every row of its rule set and must take at most 10 µs (median) at 1,000
+// items; the rows that walk a whole list must grow with the items: ten times the items at
+// most twelve times the time.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+#include "model/spell_colleges.h"
+#include "rule_bench_characters.h"
+#include "rules/rule_databases.h"
+#include "speccalc/speccalc_exports.h"
+
+namespace {
+
+using namespace rulestest;
+
+// Every so many runs the character starts afresh (outside the timing), so that the notes
+// the rules append do not pile up without end.
+constexpr int kRunsPerCharacter = 4096;
+
+// Processes the item for characters of state.range(0) items to which owns adds what the
+// item's rows need.
+void Process(benchmark::State& state, const std::function<std::unique_ptr<CChar_Ad_Disad>()>& makeItem,
+             const std::function<void(CChar_Character&)>& owns = {}) {
+    rulebench::CountBoxes();
+    UseRuleGameDatabases();
+    auto fresh = [&] {
+        auto character = rulebench::CharacterOf(static_cast<int>(state.range(0)));
+        if (owns) owns(*character);
+        return character;
+    };
+    auto character = fresh();
+    std::unique_ptr<CChar_Ad_Disad> item = makeItem();
+    speccalc_DoSpecialCalcAdProc(character.get(), item.get(), 1, true);  // warms the connection
+    rulebench::g_boxes = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        if (++runs == kRunsPerCharacter) {
+            state.PauseTiming();
+            character = fresh();
+            runs = 0;
+            state.ResumeTiming();
+        }
+        const int result = speccalc_DoSpecialCalcAdProc(character.get(), item.get(), 1, true);
+        benchmark::DoNotOptimize(result);
+    }
+    if (rulebench::g_boxes != 0) state.SkipWithError("a message box was shown");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+std::unique_ptr<CChar_Ad_Disad> Advantage(const CString& listCode, LONG id, double cost, LONG subOption = 0,
+                                          const CString& subOptionSource = CString()) {
+    auto item = MakeTrait(listCode, BOOK_5, id);
+    item->SetDescription("Benchmark Item");
+    item->SetCost(cost);
+    item->SetSubOption(subOption);
+    item->SetSubOptionSource(subOptionSource);
+    return item;
+}
+
+// An advantage of book #5 that no row names: every row of the set runs and none matches.
+void BM_SpecCalcAdvantageNoRowNames(benchmark::State& state) {
+    Process(state, [] { return Advantage(LIST_AD, 999, 10.0); });
+}
+
+// Magical Aptitude at 15 points: every spell +1, one note.
+void BM_SpecCalcSpellListBonusOverEverySpell(benchmark::State& state) {
+    Process(state, [] { return Advantage(LIST_AD, 28, 15.0); });
+}
+
+// Magical Aptitude bound to Air: every spell +1 plus its elemental modifier.
+void BM_SpecCalcElementalBonusOverEverySpell(benchmark::State& state) {
+    Process(state, [] { return Advantage(LIST_AD, 28, 10.0, 6, BOOK_30); });
+}
+
+// Disadvantage 42 with sub-option 1: the move limit's walk over every skill, the last of
+// them a combat skill that it penalises.
+void BM_SpecCalcMoveLimitOverEverySkill(benchmark::State& state) {
+    Process(
+        state, [] { return Advantage(LIST_DISAD, 42, -15.0, 1, BOOK_5); },
+        [](CChar_Character& character) {
+            File(character.GetSkills(), MakeSkill(BOOK_5, 135, "Running"));
+        });
+}
+
+}  // namespace
+
+BENCHMARK(BM_SpecCalcAdvantageNoRowNames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpecCalcSpellListBonusOverEverySpell)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpecCalcElementalBonusOverEverySpell)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpecCalcMoveLimitOverEverySkill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
