@@ -10,6 +10,7 @@
 #include "model/base_object.h"
 #include "model/character.h"
 #include "model/skill.h"
+#include "model/spell.h"
 
 // The object's type code ("SK", "CHAR", ...); empty for null and for an object outside
 // the model's root (an equipment sheet, a note, a list), which has no type code to ask.
@@ -35,4 +36,10 @@ inline CChar_Ad_Disad* AsHostAdDisad(CObject* object) {
 inline CChar_Skill_Base* AsHostSkill(CObject* object) {
     if (!object || !object->IsKindOf(RUNTIME_CLASS(CChar_Skill_Base))) return nullptr;
     return static_cast<CChar_Skill_Base*>(object);
+}
+
+// A spell (CChar_Skill_Spell, type code "SP").
+inline CChar_Skill_Spell* AsHostSpell(CObject* object) {
+    if (!object || !object->IsKindOf(RUNTIME_CLASS(CChar_Skill_Spell))) return nullptr;
+    return static_cast<CChar_Skill_Spell*>(object);
 }
