@@ -1,9 +1,12 @@
 // CDaoDatabase: opening a database through the connection cache, running single
 // statements, and listing the user tables.
+#include <fcntl.h>
 #include <string.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "dao_internal.h"
 
@@ -54,6 +57,36 @@ void CDaoDatabase::Open(const CString& name, BOOL exclusive, BOOL readOnly, cons
     }
     explicit_bzero(password.data(), password.size());
     m_strName = name;
+}
+
+void CDaoDatabase::Create(const CString& name, const CString& locale, int /*options*/) {
+    Close();
+    const std::string path = name.str();
+    if (path.empty()) KWZDaoThrow(kDaoErrCannotOpen, "A new database needs a file name.");
+    // The file is reserved first, so an existing one is never touched.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) KWZDaoThrow(kDaoErrCannotOpen, "Database '" + name + "' already exists.");
+        KWZDaoThrow(kDaoErrCannotOpen, "Could not create file '" + name + "': " + CString(strerror(errno)) + ".");
+    }
+    ::close(fd);
+
+    std::string password = PasswordOf(locale);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
+    // Writing the first page makes the empty file an encrypted database.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "CREATE TABLE kwz_new_database(x); DROP TABLE kwz_new_database;", nullptr, nullptr,
+                          nullptr);
+    explicit_bzero(password.data(), password.size());
+    CString error = rc == SQLITE_OK ? CString() : CString(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) {
+        ::unlink(path.c_str());
+        KWZDaoThrow(kDaoErrCannotOpen, "Could not create database '" + name + "': " + error);
+    }
+    Open(name, FALSE, FALSE, locale);
 }
 
 void CDaoDatabase::Close() {

@@ -109,6 +109,28 @@ TEST_F(DaoDatabaseTest, MissingFileFailsAndIsNotCreated) {
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"game.db"});
 }
 
+TEST_F(DaoDatabaseTest, CreateMakesAnEncryptedDatabaseAndNeverReplacesAFile) {
+    const std::string fresh = dir.File("new.db");
+    {
+        CDaoDatabase db;
+        db.Create(fresh.c_str(), DatabaseConnectString());
+        EXPECT_TRUE(db.IsOpen());
+        db.Execute("CREATE TABLE [Races] ([Identifier] LONG)");
+    }
+    CDaoDatabase reopened;
+    reopened.Open(fresh.c_str(), FALSE, FALSE, DatabaseConnectString());
+    EXPECT_EQ(reopened.GetTableDefCount(), 1);
+    EXPECT_NE(DaoError([&] { CDaoDatabase other; other.Open(fresh.c_str(), FALSE, FALSE, ";PWD=wrong"); }), "");
+
+    const auto sizeBefore = fs::file_size(path);
+    CDaoDatabase again;
+    EXPECT_NE(DaoError([&] { again.Create(path.c_str(), DatabaseConnectString()); }).find("already exists"),
+              std::string::npos);
+    EXPECT_FALSE(again.IsOpen());
+    EXPECT_EQ(fs::file_size(path), sizeBefore);
+    EXPECT_NE(DaoError([&] { again.Create(dir.File("no/such/folder.db").c_str(), DatabaseConnectString()); }), "");
+}
+
 TEST_F(DaoDatabaseTest, FilesThatAreNoEncryptedDatabaseFailWithoutShowingThePassword) {
     struct Case {
         const char* name;

@@ -1,6 +1,6 @@
 // Database access in the manner of the framework's DAO classes, over SQLite encrypted
-// by SQLCipher. A database file is never created by Open: a missing file, a wrong
-// password or a file that is not a database all fail with CDaoException.
+// by SQLCipher. A database file is never created by Open (only by Create): a missing
+// file, a wrong password or a file that is not a database all fail with CDaoException.
 // Jet column types in CREATE TABLE are mapped to SQLite's by Execute.
 #pragma once
 #include <memory>
@@ -60,6 +60,11 @@ public:
     virtual void Open(const CString& name, BOOL exclusive = FALSE, BOOL readOnly = FALSE,
                       const CString& connect = CString());
     virtual void Close();
+    // Makes a new, empty database file, encrypted with the password of the ";PWD=" part
+    // of locale (the framework takes a new database's password there), and opens it.
+    // Never replaces anything: a name that exists already fails, and a file that could
+    // not be made whole is removed again. Throws CDaoException.
+    void Create(const CString& name, const CString& locale, int options = 0);
     BOOL IsOpen() const;
     CString GetName() const;
 

@@ -22,3 +22,4 @@
 #include "platform/msgbox.h"
 #include "platform/mainwnd.h"
 #include "platform/dao.h"
+#include "platform/sql_script.h"
