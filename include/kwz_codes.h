@@ -203,6 +203,22 @@ inline const CString GROUP_CW_RANGED = "CW-RANGED";
 inline const CString GROUP_CW_BLOCK = "CW-BLOCK";
 inline const CString GROUP_FORCE = "FORCE";
 
+// ---- Styles ----
+// The names of the styles in which an advantage's or skill's cost and choices are
+// entered, as the editor shows and compares them (a row stores a style's number).
+inline const CString STYLE_PER = "Per";
+inline const CString STYLE_PER_DESC = "Per w/ Description";
+inline const CString STYLE_VARIABLE = "Variable";
+inline const CString STYLE_VARIABLE_DESC = "Variable w/ Description";
+inline const CString STYLE_MULTIPLE = "Multiple";
+inline const CString STYLE_MULTIPLE_DESC = "Multiple w/ Description";
+inline const CString STYLE_LIST = "List";
+inline const CString STYLE_MULTIPLE_PER = "Multiple Per";
+inline const CString STYLE_PER_NO_BONUS_DISPLAY = "Per w/ No Bonus Display";
+inline const CString STYLE_BASE_PER = "Base Per";
+inline const CString STYLE_BASE_PER_DESC = "Base Per w/ Description";
+inline const CString STYLE_MULTIPLE_PER_DESC = "Multiple Per w/ Description";
+
 // ---- Skill difficulty codes ----
 // The first letter names the controlling attribute (P = DX, M = IQ, H = HT, S = ST),
 // the rest the difficulty; "AVG", "HRD", "FRE", "SPC" and "NONE" name no attribute.

@@ -1,0 +1,50 @@
+// The seam between the main window and the record dialogs: Add and Edit describe the
+// dialog they need in a request, a runner shows it modally and answers with its result.
+// The window's logic never knows how a dialog is drawn; tests answer with a fake runner.
+#pragma once
+#include <vector>
+
+#include "editor/record_layouts.h"
+#include "platform/cstring.h"
+#include "platform/msgbox.h"
+#include "platform/wintypes.h"
+
+// The record dialog of each table (the sub-list codes use the advantage and skill dialogs).
+enum class RecordDialogKind { None, Race, AdDisad, Skill, Spell, Armor, Equipment, Weapon };
+
+RecordDialogKind RecordDialogForTable(const CString& tableCode);
+
+struct HandedValue {
+    RecordField field;
+    CString text;
+};
+
+struct RecordDialogRequest {
+    RecordDialogKind kind = RecordDialogKind::None;
+    int nMode = 1;  // 1 add a record, 2 edit the record shown
+    LONG lCurrentNumber = 0;
+    LONG lRecordCount = 0;
+    // The table code of an advantage table, or for a sub-list entry the sub-table's name;
+    // empty where the dialog keeps its own default (the skill dialog's "SKILL").
+    CString strType;
+    CString strOwnerType;  // for a sub-list entry: the owning table's code
+    // Edit mode: the values of the record shown, as the window shows them, by field.
+    std::vector<HandedValue> values;
+    CString strDescription;  // edit mode: the record's [Description]
+    LONG lEquipType = 6;     // equipment: 6 standard, 8 container
+    LONG lWeaponKind = 4;    // weapons: 1 melee, 2 ranged, 3 both, 4 standard
+
+    // The handed-over text of a field; empty when it was not handed over.
+    CString Value(RecordField field) const;
+};
+
+struct RecordDialogResult {
+    int nResult = IDCANCEL;         // IDOK when the record was written
+    bool bSubListsChanged = false;  // a sub-table was created or dropped
+};
+
+class IRecordDialogRunner {
+public:
+    virtual ~IRecordDialogRunner() = default;
+    virtual RecordDialogResult RunRecordDialog(const RecordDialogRequest& request) = 0;
+};

@@ -1,0 +1,30 @@
+// The editor's first start: the profile and an empty user-defined database are made
+// where the user's folders say, unless they exist. Nothing that exists is ever replaced.
+#pragma once
+#include "platform/cstring.h"
+
+class CWinApp;
+
+// The file name of the user-defined database a new profile names.
+inline const CString kUserDatabaseFileName = "userdefined.db";
+
+// $XDG_DATA_HOME/kwzdrask (~/.local/share/kwzdrask when XDG_DATA_HOME is unset or relative).
+CString DefaultDataFolder();
+
+// The schema of a new user-defined database, found beside the program:
+// <program folder>/../share/kwzdrask/userdefined.sql.
+CString InstalledSchemaPath();
+
+struct FirstStartResult {
+    bool profileCreated = false;
+    bool databaseCreated = false;
+    CString error;  // what could not be made, for the user; empty when all went well
+};
+
+// When app's profile file does not exist, writes it with [FILE LOCATIONS] DATABASE = the
+// default data folder and [DATABASE] USERDEFINED = kUserDatabaseFileName. Then, when the
+// user-defined database the profile names lies in the default data folder and does not
+// exist, makes it there from the SQL script schemaPath, encrypted with the installation's
+// password. A database named elsewhere is the user's: a missing one is reported when it
+// is opened, never made.
+FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath);

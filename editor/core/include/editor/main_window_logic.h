@@ -1,0 +1,136 @@
+// The main window of the editor without its widgets: the table shown, the record number
+// and count, the nineteen label/value rows, the four buttons' states, the menu with its
+// check marks and the sub-list popups. A view mirrors Controls() and Menu() after every
+// command; message boxes go through the prompt and record dialogs through the runner.
+//
+// Records of a table are numbered: record n is the row whose [Identifier] is n, from 1 to
+// the table's record count. Everything is read from the user-defined database.
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "editor/dialog_runner.h"
+#include "editor/menu_model.h"
+#include "editor/prompt.h"
+#include "editor/record_layouts.h"
+#include "editor/window_templates.h"
+#include "platform/cstring.h"
+#include "platform/wintypes.h"
+
+// What the window's controls show: written only by ShowTableName's caption,
+// SetFieldLabels, ShowRecordValues and UpdateNavigationButtons.
+struct WindowControls {
+    CString tableName;      // control 1000
+    CString totalNumber;    // control 1008
+    CString currentNumber;  // control 1010
+    std::array<CString, kFieldRowCount> labels;
+    std::array<CString, kFieldRowCount> values;
+    std::array<bool, kFieldRowCount> labelVisible;
+    std::array<bool, kFieldRowCount> valueVisible;
+    bool coverListVisible = false;
+    std::vector<CString> covers;  // the cover list 1056, in its order
+    bool previousEnabled = true;
+    bool nextEnabled = true;
+    bool editEnabled = true;
+    bool addEnabled = true;
+};
+
+// One entry of a sub-list popup.
+struct CSubListMenuItem {
+    UINT m_nCommandID;
+    CString m_strSubTable;     // the table's name as the database lists it, also the menu text
+    CString m_strOwnerType;    // "AD", "DISAD", "RACAD", "RACDISAD" or "SKILL"
+    CString m_strSubListCode;  // "AdDisadSublist" or "SkillSublist"
+};
+
+// A sub-list entry by value, so it is found again after the popups are rebuilt.
+struct SubListKey {
+    CString subTable;
+    CString ownerType;
+    CString subListCode;
+    bool operator==(const SubListKey&) const = default;
+};
+
+struct SubListKind;  // one of the five owning kinds of sub-lists
+
+class MainWindowLogic {
+public:
+    MainWindowLogic(IPrompt& prompt, IRecordDialogRunner& dialogs);
+
+    // The window's start: the first record of the races, then the sub-list popups.
+    void OnInitDialog();
+
+    // A menu command or button of the window: the Editors tables, the sub-list entries
+    // and the four buttons. False for any other command (Exit and About are the view's).
+    bool OnCommand(UINT command);
+
+    void ChooseTable(const CString& tableCode);
+    void ChooseSubList(UINT command);
+    void OnPrevious();
+    void OnNext();
+    void OnAdd();
+    void OnEdit();
+
+    // The steps the commands are made of.
+    void ShowTableName();
+    // Reads record recordNumber of the table into the display state and shows it; with
+    // refreshCount the table's records are counted first. True when the record was found.
+    bool DisplayRecord(LONG recordNumber, const CString& tableCode, int refreshCount);
+    void SetFieldLabels(const CString& tableCode);
+    void ShowRecordValues();
+    CString LookupDescription(LONG identifier, const CString& tableCode, const CString& databaseKey);
+    void CheckTableMenuItem(const CString& oldCode, const CString& newCode);
+    void UpdateNavigationButtons();
+    void RebuildSubListMenus();
+
+    const WindowControls& Controls() const { return m_controls; }
+    const CMenuModel& Menu() const { return m_menu; }
+    const CString& TableCode() const { return m_strTableCode; }
+    LONG CurrentRecord() const { return m_lCurrentRecord; }
+    LONG TotalRecords() const { return m_lTotalRecords; }
+    const CString& Value(int row) const { return m_strValue.at(static_cast<size_t>(row - 1)); }
+    const CString& Description() const { return m_strDescription; }
+    LONG WeaponKind() const { return m_lWeaponKind; }
+    LONG EquipType() const { return m_lEquipType; }
+    const std::vector<CSubListMenuItem>& SubListItems() const { return m_subListItems; }
+    // The sub-list entry chosen last and the one carrying the check mark, if any.
+    const CSubListMenuItem* CurrentSubList() const;
+    const CSubListMenuItem* CheckedSubList() const;
+
+private:
+    // Runs a command; a database error it raises is reported with the engine's text, as
+    // the framework reports a failed command, and the window stays usable.
+    template <typename Fn>
+    void Guarded(Fn&& command);
+    void ShowTable(const CString& tableCode);
+    void Step(int direction);
+    void RunRecordDialog(int mode);
+    RecordDialogRequest MakeRequest(int mode) const;
+    // The table a code reads: the code itself, or the current entry's sub-table.
+    std::optional<CString> ReadTableOf(const CString& tableCode) const;
+    void FillValues(const TableLayout& layout, const FieldValues& values, LONG identifier, const CString& table);
+    LONG NeighbourIdentifier(const CString& table, LONG from, int direction) const;
+    void BuildSubListMenu(const SubListKind& kind);
+    void RemoveSubListMenu(const CString& title);
+    const CSubListMenuItem* FindSubList(const std::optional<SubListKey>& key) const;
+
+    IPrompt& m_prompt;
+    IRecordDialogRunner& m_dialogs;
+    CMenuModel m_menu;
+    WindowControls m_controls;
+
+    int m_nSubListCount = 0;
+    std::vector<CSubListMenuItem> m_subListItems;
+    std::optional<SubListKey> m_currentSubList;
+    std::optional<SubListKey> m_checkedSubList;
+
+    LONG m_lTotalRecords = 0;
+    LONG m_lCurrentRecord = 0;
+    CString m_strTableCode;
+    std::array<CString, kFieldRowCount> m_strValue;
+    LONG m_lWeaponKind = 4;
+    LONG m_lEquipType = 6;
+    CString m_strDescription;
+    CString m_strBaseBonus;  // an advantage's stored [BaseBonus], for its dialog
+};

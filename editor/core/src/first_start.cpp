@@ -1,0 +1,107 @@
+// The first start: a profile that names the user's data folder, and an empty encrypted
+// user-defined database made there from the schema script.
+#include "editor/first_start.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "KWZUtilities.h"
+#include "kwz_codes.h"
+#include "platform/dao.h"
+#include "platform/install_settings.h"
+#include "platform/sql_script.h"
+#include "platform/winapp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const CString kFileLocations = "FILE LOCATIONS";
+const CString kDatabaseFolder = "DATABASE";
+
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    const passwd* pw = getpwuid(getuid());
+    return pw && pw->pw_dir ? pw->pw_dir : ".";
+}
+
+bool ReadText(const fs::path& path, CString& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    text = content.str();
+    return static_cast<bool>(in) || in.eof();
+}
+
+// Makes the database at path from the script. It is built under a temporary name and
+// linked into place, which fails rather than replace a file that appeared meanwhile.
+CString CreateDatabase(const fs::path& path, const CString& schemaPath) {
+    CString script;
+    if (!ReadText(schemaPath.str(), script)) return "The database schema " + schemaPath + " cannot be read.";
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    const fs::path temporary = path.string() + ".new";
+    fs::remove(temporary, ec);
+    CString failure;
+    try {
+        CDaoDatabase database;
+        database.Create(temporary.c_str(), KWZGetDatabaseConnectString());
+        for (const CString& statement : KWZSplitSqlScript(script)) database.Execute(statement, dbFailOnError);
+        database.Close();
+    } catch (CDaoException& e) {
+        failure = e.GetErrorMessage();
+    }
+    AfxDaoTerm();  // no cached connection stays on the temporary name
+    if (failure.IsEmpty() && ::link(temporary.c_str(), path.c_str()) != 0)
+        failure = CString("it cannot be put in place: ") + std::strerror(errno);
+    fs::remove(temporary, ec);
+    if (failure.IsEmpty()) return CString();
+    return "The user-defined database " + CString(path.string()) + " cannot be created: " + failure;
+}
+
+}  // namespace
+
+CString DefaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : HomeFolder() + "/.local/share";
+    return CString(base + "/kwzdrask");
+}
+
+CString InstalledSchemaPath() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    return CString((program.parent_path() / ".." / "share" / "kwzdrask" / "userdefined.sql").lexically_normal().string());
+}
+
+FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath) {
+    FirstStartResult result;
+    const CString dataFolder = DefaultDataFolder();
+    std::error_code ec;
+    if (!fs::exists(app.GetProfilePath().str(), ec)) {
+        if (!app.WriteProfileString(kFileLocations, kDatabaseFolder, dataFolder) ||
+            !app.WriteProfileString(PROFILE_DATABASE, SOURCE_USERDEFINED, kUserDatabaseFileName)) {
+            result.error = "The profile " + app.GetProfilePath() + " cannot be written.";
+            return result;
+        }
+        result.profileCreated = true;
+    }
+
+    const CString file = app.GetProfileString(PROFILE_DATABASE, SOURCE_USERDEFINED, "");
+    if (file.IsEmpty()) return result;
+    const fs::path database = GetDatabaseDir(file).str();
+    if (fs::exists(database, ec) || ec) return result;
+    if (fs::weakly_canonical(database.parent_path(), ec) != fs::weakly_canonical(dataFolder.str(), ec)) return result;
+    result.error = CreateDatabase(database, schemaPath);
+    result.databaseCreated = result.error.IsEmpty();
+    return result;
+}

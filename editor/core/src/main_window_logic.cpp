@@ -1,0 +1,191 @@
+// The main window's start, its commands, table choice, navigation, the buttons' states
+// and the hand-over to the record dialogs.
+#include "editor/main_window_logic.h"
+
+#include "editor/editor_codes.h"
+#include "platform/dao.h"
+
+MainWindowLogic::MainWindowLogic(IPrompt& prompt, IRecordDialogRunner& dialogs)
+    : m_prompt(prompt), m_dialogs(dialogs), m_menu(MainMenu()), m_strTableCode(TABLE_RACE) {
+    // The controls start with the template's texts, all rows shown.
+    const DialogTemplate& dialog = MainWindowTemplate();
+    auto textOf = [&](int id) { return FindControl(dialog, id)->text; };
+    m_controls.tableName = textOf(IDC_TABLE_NAME);
+    m_controls.totalNumber = textOf(IDC_TOTAL_NUMBER);
+    m_controls.currentNumber = textOf(IDC_CURRENT_NUMBER);
+    for (int row = 1; row <= kFieldRowCount; ++row) {
+        const FieldRowIds ids = FieldRowControls(row);
+        m_controls.labels[row - 1] = textOf(ids.labelId);
+        m_controls.values[row - 1] = textOf(ids.valueId);
+        m_controls.labelVisible[row - 1] = true;
+        m_controls.valueVisible[row - 1] = true;
+    }
+}
+
+template <typename Fn>
+void MainWindowLogic::Guarded(Fn&& command) {
+    try {
+        command();
+    } catch (CDaoException& e) {
+        m_prompt.MessageBox(e.GetErrorMessage(), MB_ICONEXCLAMATION);
+    }
+}
+
+void MainWindowLogic::OnInitDialog() {
+    Guarded([&] {
+        ShowTableName();
+        DisplayRecord(1, m_strTableCode, 1);
+        SetFieldLabels(TABLE_RACE);
+        ShowRecordValues();
+        UpdateNavigationButtons();
+    });
+    Guarded([&] { RebuildSubListMenus(); });
+}
+
+bool MainWindowLogic::OnCommand(UINT command) {
+    if (const CString* tableCode = TableCodeOf(command)) {
+        ChooseTable(*tableCode);
+        return true;
+    }
+    switch (command) {
+        case IDC_PREVIOUS_BTN: OnPrevious(); return true;
+        case IDC_NEXT_BTN: OnNext(); return true;
+        case IDC_EDIT_BTN: OnEdit(); return true;
+        case IDC_ADD_BTN: OnAdd(); return true;
+        default: break;
+    }
+    // Only the entries made since the last rebuild carry commands.
+    for (int i = 0; i < m_nSubListCount && i < static_cast<int>(m_subListItems.size()); ++i) {
+        if (m_subListItems[static_cast<size_t>(i)].m_nCommandID == command) {
+            ChooseSubList(command);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MainWindowLogic::ChooseTable(const CString& tableCode) {
+    Guarded([&] { ShowTable(tableCode); });
+}
+
+void MainWindowLogic::ChooseSubList(UINT command) {
+    for (const CSubListMenuItem& item : m_subListItems) {
+        if (item.m_nCommandID != command) continue;
+        m_currentSubList = SubListKey{item.m_strSubTable, item.m_strOwnerType, item.m_strSubListCode};
+        const CString code = item.m_strSubListCode;
+        Guarded([&] { ShowTable(code); });
+        return;
+    }
+}
+
+// Shows record 1 of a table just chosen (from the Editors menu or a sub-list popup).
+void MainWindowLogic::ShowTable(const CString& tableCode) {
+    CheckTableMenuItem(m_strTableCode, tableCode);
+    m_strTableCode = tableCode;
+    ShowTableName();
+    DisplayRecord(1, m_strTableCode, 1);
+    SetFieldLabels(m_strTableCode);
+    ShowRecordValues();
+    UpdateNavigationButtons();
+}
+
+void MainWindowLogic::CheckTableMenuItem(const CString& oldCode, const CString& newCode) {
+    if (UINT command = TableCommandOf(oldCode)) {
+        m_menu.CheckMenuItem(command, false);
+    } else if (oldCode == TABLE_ADDISAD_SUBLIST || oldCode == TABLE_SKILL_SUBLIST) {
+        if (const CSubListMenuItem* checked = CheckedSubList()) m_menu.CheckMenuItem(checked->m_nCommandID, false);
+        m_checkedSubList.reset();
+    }
+    if (UINT command = TableCommandOf(newCode)) {
+        m_menu.CheckMenuItem(command, true);
+    } else if (newCode == TABLE_ADDISAD_SUBLIST || newCode == TABLE_SKILL_SUBLIST) {
+        if (const CSubListMenuItem* current = CurrentSubList()) m_menu.CheckMenuItem(current->m_nCommandID, true);
+        m_checkedSubList = m_currentSubList;
+    }
+}
+
+void MainWindowLogic::UpdateNavigationButtons() {
+    m_controls.previousEnabled = m_lCurrentRecord > 1;
+    m_controls.editEnabled = m_lCurrentRecord != 0;
+    m_controls.nextEnabled = m_lCurrentRecord < m_lTotalRecords;
+    m_controls.addEnabled = true;
+}
+
+void MainWindowLogic::OnPrevious() {
+    Guarded([&] { Step(-1); });
+}
+
+void MainWindowLogic::OnNext() {
+    Guarded([&] { Step(+1); });
+}
+
+// Shows the neighbouring record; a missing or nameless one is stepped over to the next
+// existing record in that direction, so no record lies beyond a gap out of reach.
+void MainWindowLogic::Step(int direction) {
+    const LONG target = m_lCurrentRecord + direction;
+    if (target >= 1 && !DisplayRecord(target, m_strTableCode, 0)) {
+        if (std::optional<CString> table = ReadTableOf(m_strTableCode)) {
+            if (LONG next = NeighbourIdentifier(*table, m_lCurrentRecord, direction))
+                DisplayRecord(next, m_strTableCode, 0);
+        }
+    }
+    ShowRecordValues();
+    UpdateNavigationButtons();
+}
+
+void MainWindowLogic::OnAdd() {
+    Guarded([&] { RunRecordDialog(1); });
+}
+
+void MainWindowLogic::OnEdit() {
+    Guarded([&] { RunRecordDialog(2); });
+}
+
+RecordDialogRequest MainWindowLogic::MakeRequest(int mode) const {
+    RecordDialogRequest request;
+    request.kind = RecordDialogForTable(m_strTableCode);
+    request.nMode = mode;
+    request.lRecordCount = m_lTotalRecords;
+    if (mode == 2) request.lCurrentNumber = m_lCurrentRecord;
+    if (m_strTableCode == TABLE_AD || m_strTableCode == TABLE_DISAD || m_strTableCode == TABLE_RACAD ||
+        m_strTableCode == TABLE_RACDISAD) {
+        request.strType = m_strTableCode;
+    } else if (const CSubListMenuItem* current = CurrentSubList();
+               current && (m_strTableCode == TABLE_ADDISAD_SUBLIST || m_strTableCode == TABLE_SKILL_SUBLIST)) {
+        request.strType = current->m_strSubTable;
+        request.strOwnerType = current->m_strOwnerType;
+    }
+    if (mode != 2) return request;
+
+    // The record shown goes over as the window shows it, but for its "None"/"Available" row.
+    const TableLayout* layout = FindTableLayout(m_strTableCode);
+    auto handOver = [&](std::span<const DisplayRow> rows, int firstRow) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].field != RecordField::TextDescription)
+                request.values.push_back({rows[i].field, m_strValue[static_cast<size_t>(firstRow - 1) + i]});
+    };
+    handOver(layout->rows, 1);
+    if (layout->kind == RecordKind::Weapon) handOver(WeaponKindRows(m_lWeaponKind), 9);
+    if (layout->kind == RecordKind::AdDisad) request.values.push_back({RecordField::BaseBonus, m_strBaseBonus});
+    request.strDescription = m_strDescription;
+    request.lEquipType = m_lEquipType;
+    request.lWeaponKind = m_lWeaponKind;
+    return request;
+}
+
+void MainWindowLogic::RunRecordDialog(int mode) {
+    RecordDialogRequest request = MakeRequest(mode);
+    if (request.kind == RecordDialogKind::None) return;
+    const RecordDialogResult result = m_dialogs.RunRecordDialog(request);
+    if (result.nResult != IDOK) return;
+    if (mode == 1) {
+        ++m_lTotalRecords;
+        m_lCurrentRecord = m_lTotalRecords;  // the dialog wrote the record with this number
+    }
+    DisplayRecord(m_lCurrentRecord, m_strTableCode, 0);
+    ShowRecordValues();
+    if (mode == 1) UpdateNavigationButtons();
+    // A dialog that created or dropped a sub-table, on adding or editing alike, changes
+    // the sub-list popups.
+    if (result.bSubListsChanged) RebuildSubListMenus();
+}

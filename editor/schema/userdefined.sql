@@ -1,0 +1,19 @@
+-- The user-defined game database: the tables the editor browses and edits, empty.
+-- The editor makes a new database from this script on its first start; the sub-tables
+-- of advantages and skills are created by the editor as the user needs them.
+--
+-- Column types are the database engine's own: TEXT(n) and MEMO are texts, LONG and
+-- COUNTER whole numbers, YESNO yes/no flags, DOUBLE a real number. Every column that the
+-- game's readers bind is here, so a user-defined item reads like one of a source book.
+-- One statement per line, each ended by ";".
+
+CREATE TABLE [Advantages] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Sub-ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(60),[Page] TEXT(50),[Style Identifier] LONG,[BaseBonus] TEXT(10),[Sub-Table] TEXT(50),[Description] MEMO,[Sort] LONG);
+CREATE TABLE [Disadvantages] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Sub-ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(60),[Page] TEXT(50),[Style Identifier] LONG,[BaseBonus] TEXT(10),[Sub-Table] TEXT(50),[Description] MEMO,[Sort] LONG);
+CREATE TABLE [Racial Advantages] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Sub-ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(60),[Page] TEXT(50),[Style Identifier] LONG,[BaseBonus] TEXT(10),[Sub-Table] TEXT(50),[Description] MEMO,[Sort] LONG);
+CREATE TABLE [Racial Disadvantages] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Sub-ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(60),[Page] TEXT(50),[Style Identifier] LONG,[BaseBonus] TEXT(10),[Sub-Table] TEXT(50),[Description] MEMO,[Sort] LONG);
+CREATE TABLE [Skills] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Sub-ID] TEXT(50),[Skill Group] TEXT(50),[Category Identifier] LONG,[Skill Type Identifier] LONG,[Defaults] TEXT(80),[Page] TEXT(50),[Style Identifier] LONG,[Tech-Level] YESNO,[Sub-Table] TEXT(50),[Can Default] YESNO,[Description] MEMO);
+CREATE TABLE [Spells] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[College] TEXT(100),[Spell Class] TEXT(50),[Category Identifier] LONG,[Skill Type Identifier] LONG,[Casting Time] TEXT(50),[Casting Cost] TEXT(50),[Maintanence Cost] TEXT(50),[Notes] MEMO,[Prerequisite] MEMO,[Page] TEXT(50),[Style Identifier] LONG,[Description] MEMO);
+CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);
+CREATE TABLE [Armor] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Weight] TEXT(50),[Covers] TEXT(100),[Legality] LONG,[Tech Level] LONG,[Page] TEXT(50),[Style Identifier] LONG,[Description] MEMO,[Equip-Type Identifier] LONG,[Sub-Table] TEXT(50),[DR] TEXT(20),[PD] TEXT(20),[Impaling DR] TEXT(20),[Impaling PD] TEXT(20),[Add Multiple] YESNO,[Special] MEMO);
+CREATE TABLE [Equipment] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Weight] TEXT(50),[Tech Level] LONG,[Page] TEXT(50),[Style Identifier] LONG,[Description] MEMO,[Equip-Type Identifier] LONG,[Sub-Table] TEXT(50),[Add Multiple] YESNO,[Special] MEMO);
+CREATE TABLE [Weapons] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),[Category Identifier] LONG,[Damage] TEXT(50),[Weapon-Type Identifier] LONG,[Reach] TEXT(20),[SS] TEXT(20),[ACC] TEXT(20),[1/2Dam] TEXT(20),[MaxDam] TEXT(20),[Cost] TEXT(50),[Weight] TEXT(50),[Min ST] TEXT(20),[Rate of Fire] TEXT(20),[Number of Shots] TEXT(20),[Recoil] TEXT(20),[Legality] LONG,[Tech Level] LONG,[Equip-Type Identifier] LONG,[Page] TEXT(50),[Style Identifier] LONG,[Description] MEMO,[Sub-Table] TEXT(50),[Add Multiple] YESNO,[Special] MEMO);

@@ -1,0 +1,126 @@
+// The first start makes the profile and an empty user-defined database in the user's
+// folders, and never replaces either.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "editor/first_start.h"
+#include "editor/main_window_logic.h"
+#include "editor_fixture.h"
+#include "platform/dao.h"
+#include "platform/winapp.h"
+#include "support/fixture_db.h"
+#include "support/message_recorder.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class FirstStartTest : public ::testing::Test {
+protected:
+    void TearDown() override { AfxDaoTerm(); }
+
+    kwztest::TempDir home;
+    kwztest::ScopedEnv config{"XDG_CONFIG_HOME", home.File("config")};
+    kwztest::ScopedEnv data{"XDG_DATA_HOME", home.File("data")};
+    CWinApp app{"KWZDrask Editor"};
+    const std::string profile = home.File("config/Corvessa/KWZDrask Editor.ini");
+    const std::string database = home.File("data/kwzdrask/userdefined.db");
+
+    void SetUp() override { app.SetRegistryKey("Corvessa"); }
+};
+
+}  // namespace
+
+TEST_F(FirstStartTest, MakesTheProfileAndAnEmptyDatabaseOfEveryUserTable) {
+    ASSERT_EQ(app.GetProfilePath(), profile.c_str());
+    const FirstStartResult result = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.profileCreated);
+    EXPECT_TRUE(result.databaseCreated);
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
+    EXPECT_EQ(app.GetProfileString("DATABASE", "USERDEFINED"), "userdefined.db");
+    EXPECT_FALSE(fs::exists(database + ".new"));
+
+    CDaoDatabase db;
+    db.Open(database.c_str(), FALSE, FALSE, kwztest::DatabaseConnectString());
+    std::vector<CString> tables;
+    for (int i = 0; i < db.GetTableDefCount(); ++i) {
+        CDaoTableDefInfo info;
+        db.GetTableDefInfo(i, info, AFX_DAO_ALL_INFO);
+        tables.push_back(info.m_strName);
+        EXPECT_EQ(info.m_lRecordCount, 0) << info.m_strName;
+    }
+    EXPECT_EQ(tables, (std::vector<CString>{"Advantages", "Armor", "Disadvantages", "Equipment", "Races", "Racial Advantages",
+                                            "Racial Disadvantages", "Skills", "Spells", "Weapons"}));
+    db.Close();
+
+    // The editor opens on it: the races, empty, only Add.
+    kwztest::MessageRecorder boxes;
+    CAfxPrompt prompt;
+    kwztest::ScriptedDialogs dialogs;
+    MainWindowLogic window(prompt, dialogs);
+    window.OnInitDialog();
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(window.Controls().tableName, "Races");
+    EXPECT_EQ(window.Controls().totalNumber, "0");
+    EXPECT_FALSE(window.Controls().editEnabled);
+    EXPECT_TRUE(window.Controls().addEnabled);
+}
+
+TEST_F(FirstStartTest, NeverReplacesAProfileOrADatabaseThatExists) {
+    ASSERT_TRUE(PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str()).error.IsEmpty());
+    kwztest::ExecuteOn(database, "INSERT INTO [Races] ([Identifier],[ID]) VALUES (1,'Kept');");
+    AfxDaoTerm();
+    std::ofstream(profile, std::ios::app) << "\n[CHARACTER]\nSTARTINGPOINTS=150\n";
+    const std::string profileBefore = ReadFile(profile);
+    const std::string databaseBefore = ReadFile(database);
+
+    const FirstStartResult again = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_FALSE(again.profileCreated);
+    EXPECT_FALSE(again.databaseCreated);
+    EXPECT_EQ(again.error, "");
+    EXPECT_EQ(ReadFile(profile), profileBefore);
+    EXPECT_EQ(ReadFile(database), databaseBefore);
+}
+
+TEST_F(FirstStartTest, ADatabaseTheProfileNamesElsewhereIsTheUsersAndIsNotMade) {
+    fs::create_directories(fs::path(profile).parent_path());
+    std::ofstream(profile) << "[FILE LOCATIONS]\nDATABASE=" << home.File("elsewhere")
+                           << "\n[DATABASE]\nUSERDEFINED=mine.db\n";
+    const FirstStartResult result = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_FALSE(result.profileCreated);
+    EXPECT_FALSE(result.databaseCreated);
+    EXPECT_EQ(result.error, "");
+    EXPECT_FALSE(fs::exists(home.File("elsewhere/mine.db")));
+}
+
+TEST_F(FirstStartTest, AMissingSchemaIsReportedAndLeavesNoDatabase) {
+    const FirstStartResult result = PrepareFirstStart(app, home.File("no-schema.sql").c_str());
+    EXPECT_TRUE(result.profileCreated);
+    EXPECT_FALSE(result.databaseCreated);
+    EXPECT_NE(result.error.Find("no-schema.sql"), -1) << result.error;
+    EXPECT_FALSE(fs::exists(database));
+}
+
+TEST_F(FirstStartTest, ABrokenSchemaLeavesNoDatabase) {
+    const std::string schema = home.File("broken.sql");
+    std::ofstream(schema) << "CREATE TABLE [Races] ([Identifier] LONG);\nCREATE TABLE oops(;\n";
+    const FirstStartResult result = PrepareFirstStart(app, schema.c_str());
+    EXPECT_FALSE(result.databaseCreated);
+    EXPECT_NE(result.error.Find("cannot be created"), -1) << result.error;
+    EXPECT_FALSE(fs::exists(database));
+    EXPECT_FALSE(fs::exists(database + ".new"));
+}

@@ -1,0 +1,73 @@
+// The fixture of the main window's logic: the editor's fixture database (made once per
+// suite), the platform's message boxes recorded, and scripted record dialogs.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/main_window_logic.h"
+#include "editor_fixture.h"
+#include "platform/dao.h"
+#include "platform/winapp.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+// Which of Previous, Edit, Next and Add are enabled.
+struct Buttons {
+    bool previous, edit, next, add;
+    bool operator==(const Buttons&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Buttons& b) {
+    return os << "{previous " << b.previous << ", edit " << b.edit << ", next " << b.next << ", add " << b.add << "}";
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir = new kwztest::TempDir;
+        s_database = kwztest::MakeEditorDatabase(s_dir->Path());
+        s_profile = AfxGetApp()->GetProfilePath().str();
+    }
+    static void TearDownTestSuite() {
+        AfxDaoTerm();
+        delete s_dir;
+        s_dir = nullptr;
+    }
+    void SetUp() override { AfxGetApp()->SetProfilePath(s_profile.c_str()); }
+
+    // The rows' texts as the window shows them, for rows 1 to count.
+    std::vector<CString> Labels(int count) const {
+        return {window.Controls().labels.begin(), window.Controls().labels.begin() + count};
+    }
+    std::vector<CString> Values(int count) const {
+        return {window.Controls().values.begin(), window.Controls().values.begin() + count};
+    }
+    // The number of rows shown from the top (label and value; row 4's value may give way
+    // to the cover list).
+    int VisibleRows() const {
+        int rows = 0;
+        while (rows < kFieldRowCount && window.Controls().labelVisible[static_cast<size_t>(rows)]) ++rows;
+        for (int row = rows; row < kFieldRowCount; ++row)
+            EXPECT_FALSE(window.Controls().labelVisible[static_cast<size_t>(row)] ||
+                         window.Controls().valueVisible[static_cast<size_t>(row)])
+                << "row " << row + 1 << " shown below a hidden row";
+        return rows;
+    }
+    Buttons ButtonStates() const {
+        const WindowControls& c = window.Controls();
+        return {c.previousEnabled, c.editEnabled, c.nextEnabled, c.addEnabled};
+    }
+
+    static kwztest::TempDir* s_dir;
+    static std::string s_database;
+    static std::string s_profile;
+
+    kwztest::MessageRecorder boxes;
+    CAfxPrompt prompt;
+    kwztest::ScriptedDialogs dialogs;
+    MainWindowLogic window{prompt, dialogs};
+};
+
