@@ -1,0 +1,24 @@
+// The About box: built from its template; OK ends it.
+#include "about_dialog.h"
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "editor/window_templates.h"
+#include "platform/msgbox.h"
+#include "template_view.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    const DialogTemplate& dialog = AboutBoxTemplate();
+    setWindowTitle(QString::fromUtf8(dialog.caption.GetString()));
+    auto* client = new QWidget(this);
+    CTemplateView view(dialog, client);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (auto* ok = view.ControlAs<QPushButton>(IDOK)) {
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        ok->setFocus();
+    }
+}

@@ -1,0 +1,43 @@
+// KWZDrask Editor: the application object and the program's start. The application keeps
+// its profile under the registry key "Corvessa", makes the profile and the user-defined
+// database on its first start, shows every message box through Qt, and runs the main
+// window modally; the program ends when the window closes.
+#include <QtWidgets/QApplication>
+
+#include "editor/first_start.h"
+#include "editor_dialog.h"
+#include "message_boxes.h"
+#include "platform/msgbox.h"
+#include "platform/winapp.h"
+#include "record_dialogs.h"
+#include "template_view.h"
+
+class CEditorApp : public CWinApp {
+public:
+    CEditorApp() : CWinApp("KWZDrask Editor") {}
+    BOOL InitInstance() override;
+};
+
+BOOL CEditorApp::InitInstance() {
+    SetRegistryKey("Corvessa");
+    InstallQtMessageBoxHandler();
+    const FirstStartResult setup = PrepareFirstStart(*this, InstalledSchemaPath());
+    if (!setup.error.IsEmpty()) AfxMessageBox(setup.error, MB_ICONSTOP);
+
+    CQtRecordDialogs dialogs;
+    CEditorDlg window(dialogs);
+    dialogs.SetParent(&window);
+    window.exec();
+    return FALSE;
+}
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QApplication::setApplicationName("KWZDrask Editor");
+    QApplication::setApplicationDisplayName("KWZDrask Editor");
+    QApplication::setDesktopFileName("kwzdrask-editor");
+    QApplication::setWindowIcon(ApplicationIcon());
+    CEditorApp app;
+    app.InitInstance();
+    return app.ExitInstance();
+}

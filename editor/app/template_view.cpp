@@ -1,0 +1,89 @@
+// The generic template builder.
+#include "template_view.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+
+#include "bitmap_button.h"
+
+namespace {
+
+QString ToQt(const CString& text) { return QString::fromUtf8(text.GetString(), text.GetLength()); }
+
+}  // namespace
+
+QFont DialogFontOf(const DialogTemplate& dialog) {
+    QFont font(ToQt(dialog.fontName), dialog.fontPoints);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return DialogBaseUnitsOf(metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+                             metrics.height());
+}
+
+QIcon ApplicationIcon() { return QIcon(":/kwzdrask-editor.png"); }
+
+CTemplateView::CTemplateView(const DialogTemplate& dialog, QWidget* client) {
+    const QFont font = DialogFontOf(dialog);
+    client->setFont(font);
+    m_units = BaseUnitsOf(font);
+    const PixelRect size = DialogToPixels({0, 0, dialog.cx, dialog.cy}, m_units);
+    client->setFixedSize(size.width, size.height);
+    for (const ControlTemplate& control : dialog.controls) {
+        QWidget* widget = Make(control, client);
+        const PixelRect place = DialogToPixels(control.rect, m_units);
+        if (control.kind == ControlKind::BitmapButton)
+            widget->move(place.x, place.y);  // sized to its bitmap
+        else
+            widget->setGeometry(place.x, place.y, place.width, place.height);
+        widget->setVisible(!(control.style & CS_HIDDEN));
+        if (control.id != IDC_STATIC) {
+            widget->setObjectName(QString::number(control.id));
+            m_controls[control.id] = widget;
+        }
+    }
+}
+
+QWidget* CTemplateView::Make(const ControlTemplate& control, QWidget* client) const {
+    const QString text = ToQt(control.text);
+    switch (control.kind) {
+        case ControlKind::BitmapButton: return new CBitmapButton(text, client);
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* button = new QPushButton(text, client);
+            button->setDefault(control.kind == ControlKind::DefPushButton);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::GroupBox: return new QGroupBox(text, client);
+        case ControlKind::Icon: {
+            auto* icon = new QLabel(client);
+            icon->setPixmap(ApplicationIcon().pixmap(32, 32));
+            return icon;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(client);
+            list->setFrameShape((control.style & CS_BORDER) ? QFrame::Box : QFrame::NoFrame);
+            list->setVerticalScrollBarPolicy((control.style & CS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                            : Qt::ScrollBarAsNeeded);
+            list->setFocusPolicy((control.style & CS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
+            return list;
+        }
+        case ControlKind::Static: break;
+    }
+    auto* label = new QLabel(text, client);
+    label->setAlignment(Qt::AlignTop | ((control.style & CS_RIGHT) ? Qt::AlignRight : Qt::AlignLeft));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* CTemplateView::Control(int id) const {
+    auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
