@@ -2,34 +2,21 @@
 #include "editor_fixture.h"
 
 #include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #include "platform/dao.h"
 #include "platform/sql_script.h"
 #include "platform/winapp.h"
 #include "support/fixture_db.h"
+#include "support/game_fixture.h"
 
 namespace kwztest {
-
-namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 std::string EditorSchemaPath() { return KWZ_SOURCE_DIR "/editor/schema/userdefined.sql"; }
 
 std::string MakeEditorDatabase(const std::string& folder, const std::string& extraSql) {
     const std::string database = folder + "/userdefined.db";
-    CreateEncryptedDatabase(database, ReadFile(EditorSchemaPath()) + "\n" +
-                                          ReadFile(KWZ_SOURCE_DIR "/tests/fixtures/editor_rows.sql") + "\n" + extraSql);
+    CreateEncryptedDatabase(database, ReadTextFile(EditorSchemaPath()) + "\n" +
+                                          ReadFixtureFile("editor_rows.sql") + "\n" + extraSql);
     const std::string profile = folder + "/profile.ini";
     std::ofstream(profile) << "[FILE LOCATIONS]\nDATABASE=" << folder << "\n\n[DATABASE]\nUSERDEFINED=userdefined.db\n";
     AfxGetApp()->SetProfilePath(profile.c_str());

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "editor/first_start.h"
@@ -21,12 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class FirstStartTest : public ::testing::Test {
 protected:
@@ -85,15 +78,15 @@ TEST_F(FirstStartTest, NeverReplacesAProfileOrADatabaseThatExists) {
     kwztest::ExecuteOn(database, "INSERT INTO [Races] ([Identifier],[ID]) VALUES (1,'Kept');");
     AfxDaoTerm();
     std::ofstream(profile, std::ios::app) << "\n[CHARACTER]\nSTARTINGPOINTS=150\n";
-    const std::string profileBefore = ReadFile(profile);
-    const std::string databaseBefore = ReadFile(database);
+    const std::string profileBefore = kwztest::ReadTextFile(profile);
+    const std::string databaseBefore = kwztest::ReadTextFile(database);
 
     const FirstStartResult again = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
     EXPECT_FALSE(again.profileCreated);
     EXPECT_FALSE(again.databaseCreated);
     EXPECT_EQ(again.error, "");
-    EXPECT_EQ(ReadFile(profile), profileBefore);
-    EXPECT_EQ(ReadFile(database), databaseBefore);
+    EXPECT_EQ(kwztest::ReadTextFile(profile), profileBefore);
+    EXPECT_EQ(kwztest::ReadTextFile(database), databaseBefore);
 }
 
 TEST_F(FirstStartTest, ADatabaseTheProfileNamesElsewhereIsTheUsersAndIsNotMade) {

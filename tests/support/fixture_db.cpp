@@ -54,12 +54,16 @@ void CreateEncryptedDatabase(const std::string& path, const std::string& sql) {
     }
 }
 
-void CreateEncryptedDatabaseFromFile(const std::string& path, const std::string& sqlFile) {
-    std::ifstream in(sqlFile, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the SQL file " + sqlFile);
+std::string ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
     std::ostringstream text;
     text << in.rdbuf();
-    CreateEncryptedDatabase(path, text.str());
+    return text.str();
+}
+
+void CreateEncryptedDatabaseFromFile(const std::string& path, const std::string& sqlFile) {
+    CreateEncryptedDatabase(path, ReadTextFile(sqlFile));
 }
 
 }  // namespace kwztest

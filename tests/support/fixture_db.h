@@ -22,6 +22,10 @@ void CreateEncryptedDatabase(const std::string& path, const std::string& sql);
 // The same with the SQL text read from a file (for example tests/fixtures/<name>.sql).
 void CreateEncryptedDatabaseFromFile(const std::string& path, const std::string& sqlFile);
 
+// The whole content of a text file (such as tests/fixtures/<name>.sql). Throws
+// std::runtime_error naming the file when it cannot be read.
+std::string ReadTextFile(const std::string& path);
+
 // The statements of an SQL text: a ";" at the end of a line (blanks and a "--" comment
 // may follow it) ends a statement, unless it stands inside quotes or brackets. Blank
 // statements and statements of comments only are left out.

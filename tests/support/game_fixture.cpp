@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/winapp.h"
@@ -11,22 +10,10 @@
 
 namespace kwztest {
 
-namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 // The folder comes from the build (KWZ_TEST_FIXTURES_DIR), not from __FILE__, which a
 // compiler cache may have made relative to the build folder.
 std::string ReadFixtureFile(const char* name) {
-    return ReadFile((std::filesystem::path(KWZ_TEST_FIXTURES_DIR) / name).string());
+    return ReadTextFile((std::filesystem::path(KWZ_TEST_FIXTURES_DIR) / name).string());
 }
 
 std::string GameDatabasePath(const std::string& folder, const CString& sourceCode) {
