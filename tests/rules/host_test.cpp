@@ -64,7 +64,7 @@ TEST_F(Host, FindsEveryEntryPointByItsDecoratedName) {
 }
 
 TEST_F(Host, TheRoadOfASpellWithoutRulesAllowsItAsksNothingAndChangesNothing) {
-    CChar_Skill_Spell* spell = File(character.GetSpells(), MakeSpell(BOOK_30, 2, "Beast Seeker"));
+    CChar_Skill_Spell* spell = File(character.GetSpells(), MakeSpell(SOURCE_USERDEFINED, 2, "Beast Seeker"));
     for (int answer : {IDYES, IDNO}) {
         kwztest::MessageRecorder boxes({answer});
         EXPECT_EQ(possessSkill(&character, spell, 1), 1);

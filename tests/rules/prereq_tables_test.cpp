@@ -291,8 +291,9 @@ TEST_F(PrereqTables, KindsWithoutPrerequisitesPass) {
     auto atDefault = MakeSkill<CChar_Skill_Default>(BOOK_5, 1);
     auto maneuver = MakeSkill<CChar_Skill_Maneuver>(BOOK_5, 1);
     auto skill = MakeSkill(BOOK_12, 1);
+    auto rowless = MakeSpell(BOOK_30, 13);  // a spell of book #30 that no row names
     for (CObject* candidate : {static_cast<CObject*>(atDefault.get()), static_cast<CObject*>(maneuver.get()),
-                               static_cast<CObject*>(skill.get()), static_cast<CObject*>(spell.get())})
+                               static_cast<CObject*>(skill.get()), static_cast<CObject*>(rowless.get())})
         EXPECT_EQ(preq_DoPrereqSkillProc(&owned, &character, candidate, 1), 1);
     EXPECT_EQ(boxes.Count(), 0u);
 }
