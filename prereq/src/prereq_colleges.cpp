@@ -29,7 +29,7 @@ TwoCounts CountTwoColleges(const PrereqCall& call, const PrereqRow& row) {
     for (int i = 0; i < entries.Size() && !(reached.first && reached.second); ++i) {
         const CChar_Skill_Spell* spell = entries.Spell(i);
         if (!spell) continue;
-        const CString text = spell->GetCollegeText();
+        const CString& text = spell->GetCollegeText();
         if (PrereqTextNamesCollege(text, *row.college) && ++first >= row.count) reached.first = true;
         if (PrereqTextNamesCollege(text, *row.secondCollege) && ++second >= row.secondCount) reached.second = true;
     }
@@ -61,7 +61,7 @@ bool CombinedCollegeCount(const PrereqCall& call, const PrereqRow& row) {
     for (int i = 0; i < entries.Size(); ++i) {
         const CChar_Skill_Spell* spell = entries.Spell(i);
         if (!spell) continue;
-        const CString text = spell->GetCollegeText();
+        const CString& text = spell->GetCollegeText();
         if (PrereqTextNamesCollege(text, *row.college) && ++seen >= row.count) return true;
         if (PrereqTextNamesCollege(text, *row.secondCollege) && ++seen >= row.count) return true;
     }

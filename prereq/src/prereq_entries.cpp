@@ -22,15 +22,6 @@ const PrereqEntries::EntryKind& PrereqEntries::Learn(const CObject* entry) {
     return m_last;
 }
 
-bool PrereqEntries::IsSpellOfCollege(int index, const CString& college) {
-    const CChar_Skill_Spell* spell = Spell(index);
-    return spell && PrereqSpellHasCollege(*spell, college);
-}
-
-bool PrereqSpellHasCollege(const CChar_Skill_Spell& spell, const CString& college) {
-    return PrereqTextNamesCollege(spell.GetCollegeText(), college);
-}
-
 bool PrereqListHoldsItem(CObArray* list, const PrereqItem& item) {
     PrereqEntries entries(list);
     for (int i = 0; i < entries.Size(); ++i)

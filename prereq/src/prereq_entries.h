@@ -14,6 +14,13 @@
 #include "platform/collections.h"
 #include "prereq_rows.h"
 
+// Whether a college text names the college: its name occurs in the text, letter case
+// counting. (StringIn's search, without copying its arguments: the college tests read
+// every spell of the list.)
+inline bool PrereqTextNamesCollege(const CString& collegeText, const CString& college) {
+    return collegeText.str().find(college.str()) != std::string::npos;
+}
+
 class PrereqEntries {
 public:
     explicit PrereqEntries(CObArray* list) : m_list(list) {}
@@ -51,8 +58,13 @@ public:
         const CChar_Skill_Base* skill = Skill(index);
         return skill && skill->GetID() == item.id && skill->GetSource() == *item.source;
     }
-    // Whether the entry is a spell whose college text names the college.
-    bool IsSpellOfCollege(int index, const CString& college);
+    // Whether the entry is a spell whose college text names the college; an entry that is
+    // no spell has no college. (Inline: the college tests ask it of every spell, several
+    // times a check.)
+    bool IsSpellOfCollege(int index, const CString& college) {
+        const CChar_Skill_Spell* spell = Spell(index);
+        return spell && PrereqTextNamesCollege(spell->GetCollegeText(), college);
+    }
 
 private:
     struct EntryKind {
@@ -78,16 +90,6 @@ private:
     EntryKind m_last;
     static const EntryKind kNothing;
 };
-
-// Whether a college text names the college: its name occurs in the text, letter case
-// counting. (StringIn's search, without copying its arguments: the college tests read
-// every spell of the list.)
-inline bool PrereqTextNamesCollege(const CString& collegeText, const CString& college) {
-    return collegeText.str().find(college.str()) != std::string::npos;
-}
-// Whether a spell's college text names the college. A list entry that is no spell has
-// no college.
-bool PrereqSpellHasCollege(const CChar_Skill_Spell& spell, const CString& college);
 
 // Whether list holds an entry of the item's book and ID, of any type code.
 bool PrereqListHoldsItem(CObArray* list, const PrereqItem& item);

@@ -41,7 +41,9 @@ public:
     // is set already.
     void ParseColleges(CString text);
 
-    CString GetCollegeText() const { return m_strCollegeText; }
+    // By reference: the prerequisite rules read it for every spell of a list, several times
+    // a check.
+    const CString& GetCollegeText() const { return m_strCollegeText; }
     CString GetCollegeAbbreviationText() const { return m_strCollegeAbbreviations; }
     CString GetNotes() const { return m_strNotes; }
     // The abbreviations of a "/"-separated college text, joined by ", ".

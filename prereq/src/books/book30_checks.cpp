@@ -94,8 +94,9 @@ bool LibranomancyMet(const PrereqCall& call, const PrereqRow& row) {
     for (int i = 0; i < entries.Size(); ++i) {
         const CChar_Skill_Spell* spell = entries.Spell(i);
         if (!spell) continue;
+        const CString& text = spell->GetCollegeText();
         for (int element = Air; element <= Water; ++element)
-            if (PrereqSpellHasCollege(*spell, *colleges[element])) ++spells[element];
+            if (PrereqTextNamesCollege(text, *colleges[element])) ++spells[element];
     }
     const bool fiveOfEach = spells[Air] >= 5 && spells[Earth] >= 5 && spells[Fire] >= 5 && spells[Water] >= 5;
     return fiveOfEach || (spells[Fire] >= 7 && spells[Air] >= 7);
