@@ -1,8 +1,8 @@
-// Prerequisite checks of book #5 spells through the library's entry point, on characters
-// of 100, 1,000 and 10,000 items, every requirement met (no question): the whole table is
-// read for each check and the required items stand at the end of their lists, so every
-// walk is a whole one. A check of a 1,000-item character must take at most 10 µs (median),
-// and ten times the items at most twelve times the time.
+// Prerequisite checks of book #5 and #30 spells through the library's entry point, on
+// characters of 100, 1,000 and 10,000 items, every requirement met (no question): the
+// whole table is read for each check and the required items stand at the end of their
+// lists, so every walk is a whole one. A check of a 1,000-item character must take at
+// most 10 µs (median), and ten times the items at most twelve times the time.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -14,14 +14,15 @@ namespace {
 
 using namespace rulestest;
 
-// Checks the spell for a character of state.range(0) items with Magery 1, to which owns
-// adds the spell's other requirements.
-void CheckSpell(benchmark::State& state, LONG spellId, const std::function<void(CObArray* spells)>& owns) {
+// Checks the spell (of book #5 unless source says) for a character of state.range(0) items
+// with Magery 1, to which owns adds the spell's other requirements.
+void CheckSpell(benchmark::State& state, LONG spellId, const std::function<void(CObArray* spells)>& owns,
+                const CString& source = BOOK_5) {
     rulebench::CountBoxes();
     auto character = rulebench::CharacterOf(static_cast<int>(state.range(0)));
     File(character->GetAdvantages(), MakeMagery(BOOK_5, 1, 15));
     owns(character->GetSpells());
-    auto spell = MakeSpell(BOOK_5, spellId);
+    auto spell = MakeSpell(source, spellId);
     rulebench::g_boxes = 0;
     for (auto _ : state) {
         const int verdict = preq_DoPrereqSkillProc(character->GetSpells(), character.get(), spell.get(), 1);
@@ -48,7 +49,20 @@ void BM_PrereqSummonAirElemental(benchmark::State& state) {
     });
 }
 
+// Weather Dome of book #30: two spells of each elemental college, so each of its four rows
+// walks the spells reading their college texts, behind the six parts of book #30's table.
+void BM_PrereqWeatherDome(benchmark::State& state) {
+    CheckSpell(
+        state, 328,
+        [](CObArray* spells) {
+            for (const char* college : {"Elemental Air", "Elemental Earth", "Elemental Fire", "Elemental Water"})
+                for (LONG i = 0; i < 2; ++i) File(spells, MakeCollegeSpell(BOOK_5, 500 + spells->GetSize(), college));
+        },
+        BOOK_30);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrereqFireball)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrereqSummonAirElemental)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrereqWeatherDome)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,18 @@
 // The prerequisite tables as data: every table the dispatchers reach (with the parts and
 // further rows its rows reach) has complete rows, alternatives that belong together, and
 // the rows of each candidate in one run; each book's table has the rows and kinds its
-// book gives.
+// book gives, book #30's in the parts its book gives.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "books/book30.h"
 #include "kwz_codes.h"
 #include "prereq_dispatch.h"
 #include "prereq_kinds.h"
@@ -130,7 +133,7 @@ TEST(PrereqTableData, EveryTableHasCompleteRowsAndEachCandidatesRowsTogether) {
     for (const NamedTable& table : EveryTable()) EXPECT_EQ(Faults(table.table), std::vector<std::string>{}) << table.name;
 }
 
-// Rows, candidates and rows of each kind of a book's table.
+// Rows, candidates and rows of each kind of a book's table; a set count is told by its set.
 struct Counts {
     std::size_t rows = 0;
     std::size_t candidates = 0;
@@ -148,7 +151,9 @@ Counts CountsOf(PrereqTable table) {
     Counts counts;
     std::set<LONG> candidates;
     for (const PrereqRow* row : rows) {
-        ++counts.kinds[PrereqKindInfoOf(row->kind).name];
+        std::string kind = PrereqKindInfoOf(row->kind).name;
+        if (row->kind == PrereqKind::SpellSetCount) kind += row->spellSet->name;
+        ++counts.kinds[kind];
         candidates.insert(row->candidateId);
     }
     counts.rows = rows.size();
@@ -183,11 +188,66 @@ TEST(PrereqTableData, EachBooksTableHasTheRowsAndKindsOfItsBook) {
                                                                       {"PrereqLacksAdDisad", 1},
                                                                       {"PrereqMageryLevel", 19},
                                                                       {"PrereqMinimumValue", 2},
-                                                                      {"PrereqSpellSetCount", 1},
+                                                                      {"PrereqSpellSetCountA", 1},
                                                                       {"PrereqTwoCollegeCounts", 1},
                                                                       {"special requirement", 5}}}},
+        // The special checks, six that ask themselves and four requirements (see below).
+        {"PrereqSpellRules_Book30", PrereqSpellRules_Book30, {545, 333, {{"PrereqCollegeCount", 72},
+                                                                         {"PrereqCollegeSpread", 11},
+                                                                         {"PrereqEitherCollegeCount", 1},
+                                                                         {"PrereqHasAdvantageOrCollegeCount", 1},
+                                                                         {"PrereqHasSkill", 314},
+                                                                         {"PrereqHasSkillEither", 17},
+                                                                         {"PrereqHasSkillEitherSource", 6},
+                                                                         {"PrereqHasSkillOrCollegeCount", 6},
+                                                                         {"PrereqHasSpellOrAdvantage", 3},
+                                                                         {"PrereqLacksAdDisad", 6},
+                                                                         {"PrereqMageryLevel", 73},
+                                                                         {"PrereqMinimumCount", 3},
+                                                                         {"PrereqMinimumValue", 12},
+                                                                         {"PrereqSkillLevelCount", 5},
+                                                                         {"PrereqSpellSetCountA", 1},
+                                                                         {"PrereqSpellSetCountB", 1},
+                                                                         {"PrereqSpellSetCountC", 1},
+                                                                         {"PrereqSpellSetCountD", 2},
+                                                                         {"special check", 6},
+                                                                         {"special requirement", 4}}}},
     };
     for (const Book& book : books) EXPECT_EQ(CountsOf(book.table), book.counts) << book.name;
+}
+
+// Book #30's table runs its six parts in order; each part holds the rows of its stretch of
+// the alphabet, its special checks named by their spell and the name they ask under.
+TEST(PrereqTableData, Book30RunsSixPartsEachWithItsRowsSpellsAndSpecialChecks) {
+    using Special = std::vector<std::pair<LONG, std::string>>;
+    struct Part {
+        const PrereqTable& table;
+        std::size_t rows;
+        std::size_t spells;
+        Special specials;
+    };
+    const Part parts[] = {
+        {PrereqSpellRules_Book30_Part1, 45, 32, {{2, "Beast Seeker"}}},
+        {PrereqSpellRules_Book30_Part2, 144, 65, {{25, "Curse Missle"}, {191, "Divination, Libranomancy"}}},
+        {PrereqSpellRules_Book30_Part3, 125, 82, {{284, "Ethereal Body"}, {48, "Exorcism"}, {272, "Lockmaster"}}},
+        {PrereqSpellRules_Book30_Part4, 106, 69, {{133, "Neutralize Poison"}}},
+        {PrereqSpellRules_Book30_Part5, 84, 59, {{201, "See Invisible"}, {286, "Sense Spirit"}, {280, "Teleport"}}},
+        {PrereqSpellRules_Book30_Part6, 41, 26, {}},
+    };
+    ASSERT_EQ(PrereqSpellRules_Book30.size(), std::size(parts));
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const PrereqRow& step = PrereqSpellRules_Book30[i];
+        ASSERT_EQ(step.kind, PrereqKind::SubTable);
+        EXPECT_EQ(step.subTable, &parts[i].table) << "part " << i + 1;
+        const Counts counts = CountsOf(parts[i].table);
+        EXPECT_EQ(counts.rows, parts[i].rows) << "part " << i + 1;
+        EXPECT_EQ(counts.candidates, parts[i].spells) << "part " << i + 1;
+        Special specials;
+        for (const PrereqRow& row : parts[i].table)
+            if (row.kind == PrereqKind::SpecialCheck || row.kind == PrereqKind::SpecialRequirement)
+                specials.emplace_back(row.candidateId, row.displayName);
+        EXPECT_EQ(specials, parts[i].specials) << "part " << i + 1;
+    }
 }
 
 bool Sum(const PrereqCall&, const PrereqRow&) { return true; }

@@ -12,6 +12,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -39,6 +40,9 @@ public:
 
     // Adds answers at the end of the script.
     void Answer(std::initializer_list<int> answers) { m_script.insert(m_script.end(), answers); }
+    // Runs step with the box's number (from 0) at every box, while it is shown: the user
+    // acting before answering.
+    void OnEachBox(std::function<void(std::size_t)> step) { m_onBox = std::move(step); }
 
     const std::vector<Box>& Boxes() const { return m_boxes; }
     std::size_t Count() const { return m_boxes.size(); }
@@ -62,12 +66,14 @@ private:
             answer = m_defaultAnswer ? *m_defaultAnswer : AfxDefaultMessageBoxAnswer(type);
         }
         m_boxes.push_back(Box{text, type, answer});
+        if (m_onBox) m_onBox(m_boxes.size() - 1);
         return answer;
     }
 
     std::deque<int> m_script;
     std::optional<int> m_defaultAnswer;
     std::vector<Box> m_boxes;
+    std::function<void(std::size_t)> m_onBox;
     KWZMessageBoxHandler m_previous;
 };
 
