@@ -1,22 +1,20 @@
-// The process-wide cache of SQLCipher connections and each connection's cache of
-// prepared statements. Deriving a database key is slow on purpose (tens of
-// milliseconds), so a file opened once stays open for the process: a later Open of the
-// same file with the same password reuses the connection, after checking that the
-// file is still the one that was opened.
+// The process-wide cache of SQLCipher connections (each connection's cache of prepared
+// statements is in dao_statements.cpp). Deriving a database key is slow on purpose
+// (tens of milliseconds), so a file opened once stays open for the process: a later
+// Open of the same file with the same password reuses the connection, after checking
+// that the file is still the one that was opened.
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <atomic>
 #include <cstring>
 
 #include "dao_internal.h"
 
 namespace {
 
-constexpr size_t kStatementCacheSize = 256;  // per connection
 constexpr size_t kNameMemoSize = 1024;       // remembered canonical paths
 constexpr int kBusyTimeoutMs = 5000;
 
@@ -27,10 +25,6 @@ struct ConnectionCache {
     std::unordered_map<std::string, std::string> canonicalByName;
     std::unordered_multimap<std::string, std::shared_ptr<KWZDaoConnection>> byPath;
 };
-
-struct CacheCounters {
-    std::atomic<LONG> connectionsOpened{0}, connectionsReused{0}, statementsPrepared{0}, statementsReused{0};
-} g_counters;
 
 // Never destroyed: connections live until the process ends, and closing them during
 // static destruction could run after the crypto library has shut down.
@@ -179,7 +173,7 @@ std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, c
             KWZDaoConnection& conn = *it->second;
             if (conn.readOnly != readOnly || conn.password != password) continue;
             if (conn.device == st.st_dev && conn.inode == st.st_ino) {
-                ++g_counters.connectionsReused;
+                ++KWZDaoCacheCounters().connectionsReused;
                 return it->second;
             }
             cache.byPath.erase(it);  // the file was replaced since it was opened
@@ -193,75 +187,23 @@ std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, c
     }
 
     auto conn = OpenConnection(name, canonical, password, readOnly, st);
-    ++g_counters.connectionsOpened;
+    ++KWZDaoCacheCounters().connectionsOpened;
     cache.byPath.emplace(canonical, conn);
     return conn;
 }
 
-KWZDaoStatement::KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql, bool cached) : m_conn(conn) {
-    if (cached) {
-        std::lock_guard lock(conn.statementMutex);
-        auto found = conn.statementIndex.find(sql);
-        if (found != conn.statementIndex.end() && !found->second->inUse) {
-            conn.statements.splice(conn.statements.begin(), conn.statements, found->second);
-            m_entry = &*found->second;
-            m_entry->inUse = true;
-            m_stmt = m_entry->stmt;
-            ++g_counters.statementsReused;
-            return;
-        }
-        if (found != conn.statementIndex.end()) cached = false;  // lent out: prepare one for this use
-    }
-
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(conn.db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, &tail);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(m_stmt);
-        KWZDaoThrowEngine(conn.db, rc);
-    }
-    // One statement per call: text after it (other than blanks and semicolons) is refused.
-    for (const char* p = tail; p && *p; ++p) {
-        if (*p == ';' || *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') continue;
-        sqlite3_finalize(m_stmt);
-        m_stmt = nullptr;
-        KWZDaoThrow(kDaoErrInvalidStatement, "Characters found after end of SQL statement.");
-    }
-    ++g_counters.statementsPrepared;
-    if (!cached || !m_stmt) return;
-
-    std::lock_guard lock(conn.statementMutex);
-    if (conn.statements.size() >= kStatementCacheSize) {
-        for (auto it = conn.statements.end(); it != conn.statements.begin();) {
-            --it;
-            if (it->inUse) continue;
-            sqlite3_finalize(it->stmt);
-            conn.statementIndex.erase(it->sql);
-            conn.statements.erase(it);
-            break;
-        }
-    }
-    conn.statements.push_front(KWZDaoConnection::CachedStatement{sql, m_stmt, true});
-    conn.statementIndex[sql] = conn.statements.begin();
-    m_entry = &conn.statements.front();
-}
-
-KWZDaoStatement::~KWZDaoStatement() {
-    if (!m_entry) {
-        sqlite3_finalize(m_stmt);
-        return;
-    }
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
-    std::lock_guard lock(m_conn.statementMutex);
-    m_entry->inUse = false;
+KWZDaoCounters& KWZDaoCacheCounters() {
+    static KWZDaoCounters counters;
+    return counters;
 }
 
 KWZDaoCacheStats AfxDaoGetCacheStats() {
+    const KWZDaoCounters& counters = KWZDaoCacheCounters();
     KWZDaoCacheStats stats;
-    stats.lConnectionsOpened = g_counters.connectionsOpened;
-    stats.lConnectionsReused = g_counters.connectionsReused;
-    stats.lStatementsPrepared = g_counters.statementsPrepared;
-    stats.lStatementsReused = g_counters.statementsReused;
+    stats.lConnectionsOpened = counters.connectionsOpened;
+    stats.lConnectionsReused = counters.connectionsReused;
+    stats.lStatementsPrepared = counters.statementsPrepared;
+    stats.lStatementsReused = counters.statementsReused;
     return stats;
 }
 

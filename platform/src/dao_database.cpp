@@ -104,13 +104,14 @@ CString CDaoDatabase::GetName() const { return m_strName; }
 void CDaoDatabase::Execute(const CString& sql, int options) {
     RequireOpen(*this);
     m_tableNamesRead = false;  // the statement may create or drop a table
-    KWZDaoStatement stmt(*m_conn, KWZDaoMapJetTypes(sql.str()), false);
+    KWZDaoStatement stmt(*m_conn, KWZDaoMapJetTypes(sql.str()), KWZDaoStatement::kOnce);
     if (stmt.IsEmpty())
         KWZDaoThrow(kDaoErrInvalidStatement,
                     "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.");
     if (sqlite3_column_count(stmt.get()) > 0) KWZDaoThrow(kDaoErrSelectInExecute, "Cannot execute a select query.");
     int before = sqlite3_total_changes(m_conn->db);
     int rc = sqlite3_step(stmt.get());
+    KWZDaoNoteExecute();  // the statement may have changed the schema
     if (rc != SQLITE_DONE) KWZDaoThrowEngine(m_conn->db, rc);
     m_lRecordsAffected = sqlite3_total_changes(m_conn->db) - before;
 }
@@ -123,7 +124,7 @@ int CDaoDatabase::GetTableDefCount() {
     KWZDaoStatement stmt(*m_conn,
                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
                          "ORDER BY name COLLATE NOCASE",
-                         true);
+                         KWZDaoStatement::kSameText);
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
         m_tableNames.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
@@ -141,7 +142,8 @@ void CDaoDatabase::GetTableDefInfo(int index, CDaoTableDefInfo& info, DWORD info
     info.m_strName = m_tableNames[static_cast<size_t>(index)];
     info.m_bUpdatable = m_conn->readOnly ? FALSE : TRUE;
     if (infoOptions & AFX_DAO_SECONDARY_INFO) {
-        KWZDaoStatement stmt(*m_conn, "SELECT count(*) FROM " + QuotedIdentifier(info.m_strName), true);
+        KWZDaoStatement stmt(*m_conn, "SELECT count(*) FROM " + QuotedIdentifier(info.m_strName),
+                             KWZDaoStatement::kSameText);
         int rc = sqlite3_step(stmt.get());
         if (rc != SQLITE_ROW) KWZDaoThrowEngine(m_conn->db, rc);
         info.m_lRecordCount = static_cast<LONG>(sqlite3_column_int64(stmt.get(), 0));

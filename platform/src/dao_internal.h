@@ -1,6 +1,7 @@
 // Pieces of the database stand-in shared by its source files: the cached SQLCipher
-// connection with its cache of prepared statements, the engine's error numbers, and
-// the mapping of Jet column types. Not part of the platform's interface.
+// connection with its cache of prepared statements, the engine's error numbers, the
+// cache counters, and the mapping of Jet column types. Not part of the platform's
+// interface.
 #pragma once
 
 // sqlite3_key is declared only for builds with the codec; SQLCipher always has it.
@@ -10,6 +11,7 @@
 #include <sqlcipher/sqlite3.h>
 #include <sys/types.h>
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -18,6 +20,7 @@
 #include <unordered_map>
 
 #include "platform/dao.h"
+#include "platform/dao_literals.h"
 
 // The database engine's error numbers for the failures the stand-in reports itself;
 // failures of a statement carry SQLite's result code instead.
@@ -62,18 +65,35 @@ struct KWZDaoConnection {
     std::mutex statementMutex;
     std::list<CachedStatement> statements;
     std::unordered_map<std::string, std::list<CachedStatement>::iterator> statementIndex;
+
+    // Whether the schema lets a literal stand as a parameter (see dao_statements.cpp),
+    // as found when the process's count of Execute calls was schemaCheckedAt (0: never).
+    std::atomic<unsigned long> schemaCheckedAt{0};
+    std::atomic<bool> schemaPlain{false};
 };
+
+// Counters behind AfxDaoGetCacheStats.
+struct KWZDaoCounters {
+    std::atomic<LONG> connectionsOpened{0}, connectionsReused{0}, statementsPrepared{0}, statementsReused{0};
+};
+KWZDaoCounters& KWZDaoCacheCounters();
 
 // Opens name through the process-wide connection cache (see dao_connection.cpp).
 std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, const std::string& password,
                                                           bool readOnly);
 
-// A prepared statement lent by a connection's cache (or prepared for one use when
-// cached is false); reset and given back when this object goes. Throws CDaoException
-// when the text does not compile or holds more than one statement.
+// A prepared statement lent by a connection's cache (see dao_statements.cpp), reset and
+// given back when this object goes. Throws CDaoException when the text does not compile
+// or holds more than one statement.
 class KWZDaoStatement {
 public:
-    KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql, bool cached);
+    enum Reuse {
+        kOnce,      // prepared for this use alone
+        kSameText,  // lent from the cache by its text
+        kSameShape, // a query: lent by its text with its literal values as parameters,
+                    // which are bound; by its own text when that cannot be done
+    };
+    KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql, Reuse reuse);
     ~KWZDaoStatement();
     KWZDaoStatement(const KWZDaoStatement&) = delete;
     KWZDaoStatement& operator=(const KWZDaoStatement&) = delete;
@@ -83,16 +103,26 @@ public:
     bool IsEmpty() const { return m_stmt == nullptr; }
 
 private:
+    void Lend(const std::string& sql, bool cached);
+    bool LendByShape(const std::string& sql);
+    bool BindLiterals();
+    void GiveBack();
+
     KWZDaoConnection& m_conn;
     sqlite3_stmt* m_stmt = nullptr;
     KWZDaoConnection::CachedStatement* m_entry = nullptr;  // null: owned here, finalized at the end
+    KWZDaoParameterized m_shape;                            // bound values live here while lent
 };
+
+// Every Execute may change a schema: statements sharing by shape check it again.
+void KWZDaoNoteExecute();
+// CREATE INDEX text of a plain list of columns: no expression, no WHERE (dao_literals.cpp).
+bool KWZDaoIsPlainIndex(std::string_view createIndex);
 
 // CREATE TABLE with Jet column types becomes CREATE TABLE with SQLite's; any other
 // statement comes back unchanged.
 std::string KWZDaoMapJetTypes(const std::string& sql);
 
 // Column names compare without regard to case and without their brackets: the name
-// without brackets and surrounding blanks, and that name in lower case.
+// without brackets and surrounding blanks.
 std::string_view KWZDaoColumnName(const char* column);
-std::string KWZDaoColumnKey(const char* column);

@@ -20,32 +20,49 @@ struct KWZDaoValue {
 };
 
 struct KWZDaoResult {
-    std::vector<std::string> columnKeys;  // KWZDaoColumnKey of each result column
-    std::vector<KWZDaoValue> cells;       // row by row
+    // The result columns' names without brackets and surrounding blanks, one after
+    // another in nameText; names[i] is (offset, length) of column i.
+    std::string nameText;
+    std::vector<std::pair<uint32_t, uint32_t>> names;
+    std::vector<KWZDaoValue> cells;  // row by row
     size_t columns = 0;
     size_t rows = 0;
 
-    // Field exchange: the result column of each exchange call, in call order.
+    // Field exchange: the name (in boundText, with its terminating NUL) and the result
+    // column of each exchange call, in call order.
     struct Binding {
-        std::string column;
+        uint32_t offset, length;
         int index;
     };
+    std::string boundText;
     std::vector<Binding> bindings;
     size_t nextExchange = 0;
     std::vector<std::string> missing;  // bound columns the result lacks
 
-    int Find(const char* column) const {
+    // Column names compare without regard to (ASCII) case. The search starts at column
+    // from, where the caller expects the name (recordsets bind in the table's order).
+    int Find(const char* column, size_t from = 0) const {
         std::string_view name = KWZDaoColumnName(column);
-        for (size_t i = 0; i < columnKeys.size(); ++i) {
-            const std::string& key = columnKeys[i];
-            if (key.size() != name.size()) continue;
+        for (size_t n = 0; n < names.size(); ++n) {
+            size_t i = (from + n) % names.size();
+            if (names[i].second != name.size()) continue;
+            const char* own = nameText.data() + names[i].first;
+            if (std::memcmp(own, name.data(), name.size()) == 0) return static_cast<int>(i);
             size_t k = 0;
-            while (k < key.size() && key[k] == std::tolower(static_cast<unsigned char>(name[k]))) ++k;
-            if (k == key.size()) return static_cast<int>(i);
+            while (k < name.size() && Fold(own[k]) == Fold(name[k])) ++k;
+            if (k == name.size()) return static_cast<int>(i);
         }
         return -1;
     }
+    // The column of the n-th exchange call, when it names what it named at Open.
+    int Bound(size_t n, const char* column) const {
+        if (n >= bindings.size()) return Find(column);
+        const Binding& b = bindings[n];
+        return std::strncmp(boundText.data() + b.offset, column, b.length + 1) == 0 ? b.index : Find(column);
+    }
     const KWZDaoValue& At(size_t row, size_t column) const { return cells[row * columns + column]; }
+
+    static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 };
 
 namespace {
@@ -118,26 +135,45 @@ void Store(ExchangeKind kind, void* member, const KWZDaoValue* v) {
     }
 }
 
+// Holds the connection's mutex while the rows are read, so that the engine's calls
+// for every value do not take and release it one by one.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* db) : m_mutex(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(m_mutex); }
+    ~ConnectionLock() { sqlite3_mutex_leave(m_mutex); }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* m_mutex;
+};
+
 void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
+    ConnectionLock lock(db);
     result.columns = static_cast<size_t>(sqlite3_column_count(stmt));
-    result.columnKeys.reserve(result.columns);
+    result.names.reserve(result.columns);
+    result.nameText.reserve(16 * result.columns);
     result.cells.reserve(result.columns);
-    for (size_t c = 0; c < result.columns; ++c)
-        result.columnKeys.push_back(KWZDaoColumnKey(sqlite3_column_name(stmt, static_cast<int>(c))));
+    for (size_t c = 0; c < result.columns; ++c) {
+        std::string_view name = KWZDaoColumnName(sqlite3_column_name(stmt, static_cast<int>(c)));
+        result.names.emplace_back(static_cast<uint32_t>(result.nameText.size()), static_cast<uint32_t>(name.size()));
+        result.nameText += name;
+    }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         for (size_t c = 0; c < result.columns; ++c) {
-            int col = static_cast<int>(c);
+            // Read while the connection is held, so no other thread reaches the value.
+            sqlite3_value* engine = sqlite3_column_value(stmt, static_cast<int>(c));
             KWZDaoValue& v = result.cells.emplace_back();
-            v.type = sqlite3_column_type(stmt, col);
+            v.type = sqlite3_value_type(engine);
             switch (v.type) {
-                case SQLITE_INTEGER: v.integer = sqlite3_column_int64(stmt, col); break;
-                case SQLITE_FLOAT: v.real = sqlite3_column_double(stmt, col); break;
+                case SQLITE_INTEGER: v.integer = sqlite3_value_int64(engine); break;
+                case SQLITE_FLOAT: v.real = sqlite3_value_double(engine); break;
                 case SQLITE_TEXT:
                 case SQLITE_BLOB: {
-                    const void* bytes = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, col))
-                                                              : sqlite3_column_blob(stmt, col);
-                    int size = sqlite3_column_bytes(stmt, col);
+                    const void* bytes = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(engine))
+                                                              : sqlite3_value_blob(engine);
+                    int size = sqlite3_value_bytes(engine);
                     if (bytes && size > 0) v.text.assign(static_cast<const char*>(bytes), static_cast<size_t>(size));
                     break;
                 }
@@ -159,12 +195,6 @@ std::string_view KWZDaoColumnName(const char* column) {
     return name;
 }
 
-std::string KWZDaoColumnKey(const char* column) {
-    std::string key(KWZDaoColumnName(column));
-    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
-
 // The one exchange routine behind every DFX_ call.
 void KWZDaoExchange(CDaoFieldExchange* pFX, LPCTSTR column, int kind, void* member) {
     if (!pFX || pFX->m_nFieldType == CDaoFieldExchange::param) return;
@@ -175,9 +205,11 @@ void KWZDaoExchange(CDaoFieldExchange* pFX, LPCTSTR column, int kind, void* memb
     const char* name = column ? column : "";
 
     if (pFX->m_nOperation == CDaoFieldExchange::Bind) {
-        int index = result->Find(name);
+        int index = result->Find(name, result->bindings.empty() ? 0 : result->bindings.back().index + 1);
         if (index < 0) result->missing.emplace_back(name);
-        result->bindings.push_back({name, index});
+        size_t length = std::strlen(name);
+        result->bindings.push_back({static_cast<uint32_t>(result->boundText.size()), static_cast<uint32_t>(length), index});
+        result->boundText.append(name, length + 1);
         return;
     }
     if (pFX->m_nOperation == CDaoFieldExchange::SetNull) {
@@ -185,9 +217,7 @@ void KWZDaoExchange(CDaoFieldExchange* pFX, LPCTSTR column, int kind, void* memb
         return;
     }
     // Fetch: the n-th call reads the column bound by the n-th call at Open.
-    size_t n = result->nextExchange++;
-    int index = (n < result->bindings.size() && result->bindings[n].column == name) ? result->bindings[n].index
-                                                                                      : result->Find(name);
+    int index = result->Bound(result->nextExchange++, name);
     if (index < 0) KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection: " + CString(name) + ".");
     Store(exchangeKind, member, &result->At(static_cast<size_t>(rs->m_lRow), static_cast<size_t>(index)));
 }
@@ -210,20 +240,22 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
         KWZDaoThrow(kDaoErrObjectClosed, "The recordset's database is not open.");
     if (openType == AFX_DAO_USE_DEFAULT_TYPE) openType = m_nDefaultType;
 
-    std::string source = (sql && *sql) ? std::string(sql) : GetDefaultSQL().str();
-    if (source.empty()) KWZDaoThrow(kDaoErrInvalidStatement, "The recordset has no statement and no default table.");
-    std::string statement = (openType == dbOpenTable || IsTableName(source)) ? "SELECT * FROM " + source : source;
+    std::string statement = (sql && *sql) ? std::string(sql) : GetDefaultSQL().str();
+    if (statement.empty()) KWZDaoThrow(kDaoErrInvalidStatement, "The recordset has no statement and no default table.");
+    if (openType == dbOpenTable || IsTableName(statement)) statement.insert(0, "SELECT * FROM ");
 
     auto result = std::make_unique<KWZDaoResult>();
     {
         KWZDaoConnection& conn = *m_pDatabase->Connection();
-        KWZDaoStatement stmt(conn, statement, true);
+        KWZDaoStatement stmt(conn, statement, KWZDaoStatement::kSameShape);
         if (stmt.IsEmpty() || sqlite3_column_count(stmt.get()) == 0)
             KWZDaoThrow(kDaoErrInvalidStatement, "The statement of a recordset must give rows.");
         ReadRows(conn.db, stmt.get(), *result);
     }
 
     m_result = std::move(result);
+    m_result->bindings.reserve(m_nFields > 0 ? m_nFields : 16);
+    m_result->boundText.reserve(24 * m_result->bindings.capacity());
     CDaoFieldExchange bind(CDaoFieldExchange::Bind, this);
     DoFieldExchange(&bind);
     if (!m_result->missing.empty()) {
@@ -231,7 +263,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
         Close();
         KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection: " + missing + ".");
     }
-    m_strSQL = statement.c_str();
+    m_strSQL = CString(std::move(statement));
     MoveTo(0);
 }
 
