@@ -2,8 +2,12 @@
 // and the model's readers make them (open the database, open a recordset on
 // "SELECT * FROM [Skills] WHERE [Identifier] = n", read the row, close both), against a
 // bare prepared statement on a connection that is already open. After the first
-// look-up the connection and statement caches should keep the stand-in within twice
-// the bare statement's time.
+// look-up the stand-in should stay within 1.3 times the bare statement's time when the
+// identifiers repeat, and within 1.5 times when every look-up names another identifier
+// (its text is new, but it shares the statement compiled for the others).
+//
+// Counters: "pages" is the pages read from the file (and decrypted) per look-up,
+// "compiled" the statements compiled per look-up.
 #include <benchmark/benchmark.h>
 
 #ifndef SQLITE_HAS_CODEC
@@ -94,6 +98,7 @@ void StandInLookup(benchmark::State& state, int identifiers) {
         CDaoDatabase db;
         db.Open(data.path.c_str(), FALSE, FALSE, data.connect);
     }
+    LONG compiledBefore = AfxDaoGetCacheStats().lStatementsPrepared;
     int id = 0;
     for (auto _ : state) {
         id = id % identifiers + 1;
@@ -105,6 +110,8 @@ void StandInLookup(benchmark::State& state, int identifiers) {
         rs.Close();
         db.Close();
     }
+    state.counters["compiled"] = benchmark::Counter(
+        static_cast<double>(AfxDaoGetCacheStats().lStatementsPrepared - compiledBefore), benchmark::Counter::kAvgIterations);
 }
 
 void BM_StandInLookup(benchmark::State& state) { StandInLookup(state, kHotIdentifiers); }
@@ -114,37 +121,71 @@ BENCHMARK(BM_StandInLookup);
 void BM_StandInLookupNewStatement(benchmark::State& state) { StandInLookup(state, kRows); }
 BENCHMARK(BM_StandInLookupNewStatement);
 
-void BM_BarePreparedStatement(benchmark::State& state) {
-    SkillsDatabase& data = Database();
+// A bare connection to the benchmark database, keyed, with its look-up prepared.
+struct BareLookup {
     sqlite3* db = nullptr;
-    CString password = kwztest::DatabasePassword();
-    if (sqlite3_open_v2(data.path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-        sqlite3_key(db, password.GetString(), password.GetLength()) != SQLITE_OK)
-        throw std::runtime_error("cannot open the benchmark database");
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM [Skills] WHERE [Identifier] = ?", -1, &stmt, nullptr);
-    int id = 0;
-    for (auto _ : state) {
-        id = id % kHotIdentifiers + 1;
-        sqlite3_bind_int(stmt, 1, id);
-        if (sqlite3_step(stmt) == SQLITE_ROW) {
-            // Read the same twelve columns the recordset binds, into values of their own.
-            LONG identifier = sqlite3_column_int(stmt, 0);
-            std::string texts[6];
-            const int textColumns[6] = {1, 2, 3, 6, 7, 10};
-            for (int i = 0; i < 6; ++i)
-                if (const unsigned char* t = sqlite3_column_text(stmt, textColumns[i]))
-                    texts[i] = reinterpret_cast<const char*>(t);
-            LONG numbers = sqlite3_column_int(stmt, 4) + sqlite3_column_int(stmt, 5) + sqlite3_column_int(stmt, 8) +
-                           (sqlite3_column_int(stmt, 9) != 0) + (sqlite3_column_int(stmt, 11) != 0);
-            benchmark::DoNotOptimize(identifier + numbers + static_cast<LONG>(texts[0].size() + texts[3].size()));
-        }
-        sqlite3_reset(stmt);
+
+    BareLookup() {
+        CString password = kwztest::DatabasePassword();
+        if (sqlite3_open_v2(Database().path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+            sqlite3_key(db, password.GetString(), password.GetLength()) != SQLITE_OK ||
+            sqlite3_prepare_v2(db, "SELECT * FROM [Skills] WHERE [Identifier] = ?", -1, &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open the benchmark database");
     }
-    sqlite3_finalize(stmt);
-    sqlite3_close_v2(db);
-}
+    ~BareLookup() {
+        sqlite3_finalize(stmt);
+        sqlite3_close_v2(db);
+    }
+
+    int PagesRead() {
+        int current = 0, highest = 0;
+        sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_MISS, &current, &highest, 0);
+        return current;
+    }
+
+    void Run(benchmark::State& state) {
+        int id = 0;
+        int pagesBefore = 0;
+        for (auto _ : state) {
+            if (pagesBefore == 0) pagesBefore = PagesRead();  // after the first look-up filled the cache
+            id = id % kHotIdentifiers + 1;
+            sqlite3_bind_int(stmt, 1, id);
+            if (sqlite3_step(stmt) == SQLITE_ROW) {
+                // Read the same twelve columns the recordset binds, into values of their own.
+                LONG identifier = sqlite3_column_int(stmt, 0);
+                std::string texts[6];
+                const int textColumns[6] = {1, 2, 3, 6, 7, 10};
+                for (int i = 0; i < 6; ++i)
+                    if (const unsigned char* t = sqlite3_column_text(stmt, textColumns[i]))
+                        texts[i] = reinterpret_cast<const char*>(t);
+                LONG numbers = sqlite3_column_int(stmt, 4) + sqlite3_column_int(stmt, 5) +
+                               sqlite3_column_int(stmt, 8) + (sqlite3_column_int(stmt, 9) != 0) +
+                               (sqlite3_column_int(stmt, 11) != 0);
+                benchmark::DoNotOptimize(identifier + numbers + static_cast<LONG>(texts[0].size() + texts[3].size()));
+            }
+            sqlite3_reset(stmt);
+        }
+        state.counters["pages"] =
+            benchmark::Counter(static_cast<double>(PagesRead() - pagesBefore), benchmark::Counter::kAvgIterations);
+    }
+};
+
+// Each look-up is a read transaction of its own, as in the stand-in.
+void BM_BarePreparedStatement(benchmark::State& state) { BareLookup().Run(state); }
 BENCHMARK(BM_BarePreparedStatement);
+
+// All look-ups inside one read transaction: what is left when the checks every read
+// transaction makes of the file (its lock, its change counter, journal and write-ahead
+// log files, its size) are not repeated. A host cannot work this way: a read
+// transaction held open keeps any writer in another process from committing.
+void BM_BarePreparedStatementInOneReadTransaction(benchmark::State& state) {
+    BareLookup bare;
+    sqlite3_exec(bare.db, "BEGIN", nullptr, nullptr, nullptr);
+    bare.Run(state);
+    sqlite3_exec(bare.db, "COMMIT", nullptr, nullptr, nullptr);
+}
+BENCHMARK(BM_BarePreparedStatementInOneReadTransaction);
 
 // The first Open of a file: key derivation, which the connection cache pays once.
 void BM_FirstOpen(benchmark::State& state) {
