@@ -150,6 +150,9 @@ private:
 
 void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
     ConnectionLock lock(db);
+    // The columns are known after the first step: a cached statement whose tables
+    // changed since it was compiled is compiled again there.
+    int rc = sqlite3_step(stmt);
     result.columns = static_cast<size_t>(sqlite3_column_count(stmt));
     result.names.reserve(result.columns);
     result.nameText.reserve(16 * result.columns);
@@ -159,8 +162,7 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
         result.names.emplace_back(static_cast<uint32_t>(result.nameText.size()), static_cast<uint32_t>(name.size()));
         result.nameText += name;
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         for (size_t c = 0; c < result.columns; ++c) {
             // Read while the connection is held, so no other thread reaches the value.
             sqlite3_value* engine = sqlite3_column_value(stmt, static_cast<int>(c));

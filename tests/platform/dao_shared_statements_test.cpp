@@ -1,7 +1,8 @@
 // Queries that differ only in the literal values of their WHERE clause share one
 // compiled statement: each still gives exactly the rows its own text gives, and a
 // schema with an index or table that could treat a literal differently from a
-// parameter keeps every text as written.
+// parameter keeps every text as written. A cached statement follows its table when
+// another connection rebuilds it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -160,6 +161,26 @@ TEST_F(SharedStatementTest, IndexesThatCouldServeALiteralKeepEveryTextAsWritten)
         value += 3;
     }
     EXPECT_EQ(Rows(db, "SELECT * FROM [Items] WHERE [Code] = '5' AND [Amount] > -1"), std::vector<LONG>{2});
+}
+
+TEST_F(SharedStatementTest, ACachedStatementReadsTheColumnsOfATableAnotherConnectionRebuilt) {
+    CDaoDatabase reader;  // read-only: a connection of its own, as another program's would be
+    reader.Open(db.GetName(), FALSE, TRUE, DatabaseConnectString());
+    const char* sql = "SELECT * FROM [Items] WHERE [Identifier] = 2";
+    {
+        CDaoRecordset rs(&reader);
+        rs.Open(dbOpenDynaset, sql, dbReadOnly);
+        EXPECT_EQ(rs.GetFieldText("Code"), "5");
+    }
+    db.Execute("DROP TABLE [Items]");
+    db.Execute("CREATE TABLE [Items] ([Code] TEXT(20), [Identifier] LONG, [Extra] TEXT(20))");
+    db.Execute("INSERT INTO [Items] VALUES ('new', 2, 'more')");
+
+    CDaoRecordset rs(&reader);
+    rs.Open(dbOpenDynaset, sql, dbReadOnly);
+    EXPECT_EQ(rs.GetFieldText("Code"), "new");
+    EXPECT_EQ(rs.GetFieldText("Identifier"), "2");
+    EXPECT_EQ(rs.GetFieldText("Extra"), "more");
 }
 
 }  // namespace
