@@ -11,7 +11,8 @@
 #include "chain/spell_chain_book05.h"
 #include "chain/spell_chain_book24.h"
 #include "chain/spell_chain_book30.h"
-#include "prereq_chain_book30_plain.h"
+#include "prereq_table_rows.h"
+#include "prereq_tables.h"
 
 namespace {
 
@@ -20,17 +21,19 @@ using spellchain::kBook30Rules;
 using spellchain::kBook5Rules;
 using Kind = SpellChainRuleKind;
 
+// A book as the rules name it: "#5", "#30", "#24".
+std::string BookName(const CString* source) {
+    if (source == &BOOK_5) return "#5";
+    if (source == &BOOK_30) return "#30";
+    if (source == &BOOK_24) return "#24";
+    return "#?";
+}
+
 // A rule as the books write it: "Magery 2", "also #30 331", "add #5 9", "undetermined", "end".
 std::string Notation(const SpellChainRule& rule) {
-    auto book = [](const CString* source) -> std::string {
-        if (source == &BOOK_5) return "#5";
-        if (source == &BOOK_30) return "#30";
-        if (source == &BOOK_24) return "#24";
-        return "#?";
-    };
     switch (rule.kind) {
-        case Kind::Add: return "add " + book(rule.prereqSource) + " " + std::to_string(rule.prereqId);
-        case Kind::Also: return "also " + book(rule.prereqSource) + " " + std::to_string(rule.prereqId);
+        case Kind::Add: return "add " + BookName(rule.prereqSource) + " " + std::to_string(rule.prereqId);
+        case Kind::Also: return "also " + BookName(rule.prereqSource) + " " + std::to_string(rule.prereqId);
         case Kind::Undetermined: return "undetermined";
         case Kind::EndOfChain: return "end";
         case Kind::Magery: return "Magery " + std::to_string(rule.mageryLevel);
@@ -145,18 +148,20 @@ struct PlainSpell {
     std::vector<std::string> rows;
 };
 
-// The spells of the book #30 prerequisite table, from the plain list that stands in for it.
-std::vector<PlainSpell> Book30PlainSpells() {
+// The spells of a prerequisite table with its sub-tables in place, in row order (the rows of
+// a spell stand together). A special check is one row of another kind.
+std::vector<PlainSpell> PlainSpells(PrereqTable table) {
+    std::vector<const PrereqRow*> rows;
+    rulestest::Flatten(table, rows);
     std::vector<PlainSpell> spells;
-    for (const chaintest::PlainSpellRows& spell : chaintest::kBook30PlainRows) {
-        PlainSpell& plain = spells.emplace_back(PlainSpell{spell.spellId, {}});
-        const std::string text = spell.rows;
-        for (std::size_t start = 0; start <= text.size();) {
-            std::size_t end = text.find(", ", start);
-            if (end == std::string::npos) end = text.size();
-            plain.rows.push_back(text.substr(start, end - start));
-            start = end + 2;
-        }
+    for (const PrereqRow* row : rows) {
+        if (spells.empty() || spells.back().spellId != row->candidateId) spells.push_back({row->candidateId, {}});
+        std::string token = "*";
+        if (row->kind == PrereqKind::MageryLevel)
+            token = "M" + std::to_string(row->level);
+        else if (row->kind == PrereqKind::HasSkill)
+            token = BookName(row->items[0].source) + " " + std::to_string(row->items[0].id);
+        spells.back().rows.push_back(token);
     }
     return spells;
 }
@@ -183,7 +188,7 @@ std::vector<std::string> ImpliedRules(const PlainSpell& spell, bool& otherKind) 
 }
 
 TEST(SpellChainTables, Book30RepeatsThePlainRequirementsOfItsPrerequisiteTable) {
-    const std::vector<PlainSpell> plain = Book30PlainSpells();
+    const std::vector<PlainSpell> plain = PlainSpells(PrereqSpellRules_Book30);
     std::size_t rows = 0;
     for (const PlainSpell& spell : plain) rows += spell.rows.size();
     ASSERT_EQ(plain.size(), 333u);

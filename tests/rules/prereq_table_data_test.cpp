@@ -16,19 +16,12 @@
 #include "kwz_codes.h"
 #include "prereq_dispatch.h"
 #include "prereq_kinds.h"
+#include "prereq_table_rows.h"
 #include "prereq_tables.h"
 
 namespace {
 
-// A table's rows with its parts in place (the rows the table runs, in order).
-void Flatten(PrereqTable table, std::vector<const PrereqRow*>& rows) {
-    for (const PrereqRow& row : table) {
-        if (row.kind == PrereqKind::SubTable && row.subTable)
-            Flatten(*row.subTable, rows);
-        else
-            rows.push_back(&row);
-    }
-}
+using rulestest::Flatten;
 
 bool IsList(PrereqInput input) {
     return input == PrereqInput::Owned || input == PrereqInput::Advantages || input == PrereqInput::Disadvantages ||
