@@ -12,6 +12,7 @@
 #include "model/equipment.h"
 #include "model/equipment_record.h"
 #include "model/martial_arts_style.h"
+#include "model/model_classes.h"
 #include "model/note.h"
 #include "model/serial.h"
 #include "model/skill.h"
@@ -29,6 +30,11 @@ constexpr const char* kNotACharacterFile =
     "This is not a KWZDRASK character file!\nPlease convert this file before opening!";
 
 using Kinds = std::initializer_list<const CRuntimeClass*>;
+
+// The items of a file are created by class name, so every class of the model must be
+// registered wherever characters are read: referring to the table of all of them keeps
+// each class's record in every program that links this reader.
+[[maybe_unused]] const std::span<const CRuntimeClass* const> kEveryModelClass = ModelClasses();
 
 // Writes or reads one field at a time, in the archive's direction. Lists, note arrays and
 // single skills are owned records: read in the member's place (the old one deleted), of

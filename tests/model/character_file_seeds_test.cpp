@@ -1,5 +1,5 @@
-// The seeds of the character-file fuzz target: small valid characters of several versions,
-// made here. With KWZ_WRITE_CHARACTER_SEEDS set to a folder the test writes them there
+// The seeds of the character-file fuzz target: small valid characters of several versions
+// and one holding every class a character file may hold, made here. With KWZ_WRITE_CHARACTER_SEEDS set to a folder the test writes them there
 // (fuzz/seeds/fuzz_character_file is their home). Either way it checks that every
 // committed seed loads as a character, so the seeds stay valid files.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "character_files.h"
 #include "full_character.h"
 #include "model/character_file.h"
+#include "model/equipment_record.h"
 #include "support/message_recorder.h"
 
 namespace {
@@ -39,6 +40,31 @@ Bytes SmallCharacter() {
     return modeltest::StoreOf(c);
 }
 
+// The full character, and in it the classes it does not hold yet: a style with a
+// selection, a flat equipment record among the host's items, and a bare root object as
+// what a relationship advantage relates to. So every class of the file format occurs.
+Bytes EveryClassCharacter() {
+    CharacterProbe c;
+    modeltest::FillCharacter(c);
+    CChar_Skill_MartialArtsStyleSelection selection;
+    selection.AddSkill(modeltest::FilledSkill<CChar_Skill_MartialArtsSkill>(11, 1).get());
+    selection.AddManeuver(modeltest::FilledSkill<CChar_Skill_MartialArtsManeuver>(12, 1).get());
+    CChar_Martial_Arts_Style style;
+    style.SetID(2);
+    style.SetName("Hill Stance");
+    style.SetSource(BOOK_5);
+    style.AddStyleSelection(&selection);
+    c.AddMartialArtsStyle(&style);
+    auto* record = new CChar_Equipment;
+    record->SetID(7);
+    c.GetPointsItems()->Add(record);
+    auto* relationship = new CChar_Ad_Disad_Object_Relationship;  // filed directly: a copy keeps only a skill
+    relationship->SetID(41);
+    relationship->SetRelatedObject(new CKWZBaseObject);
+    c.GetAdvantages()->Add(relationship);
+    return modeltest::StoreOf(c);
+}
+
 std::map<std::string, Bytes> Seeds() {
     CharacterProbe fresh;
     CharacterProbe full;
@@ -47,6 +73,7 @@ std::map<std::string, Bytes> Seeds() {
         {"new_2_12", modeltest::StoreOf(fresh)},
         {"small_2_12", SmallCharacter()},
         {"full_2_12", modeltest::StoreOf(full)},
+        {"every_class", EveryClassCharacter()},
         {"written_2_1", modeltest::WriteCharacterFile("2.1")},
         {"written_2_6", modeltest::WriteCharacterFile("2.6")},
         {"written_2_10", modeltest::WriteCharacterFile("2.10")},
