@@ -56,11 +56,21 @@ void DeleteRefusedList(CObArray* list) {
     delete list;
 }
 
+// Takes the null entries out of a list, keeping the order of the others (one pass, so a
+// file of many nulls costs what its size does).
+void LeaveOutNulls(CObArray* list) {
+    int kept = 0;
+    for (int i = 0; i < list->GetSize(); ++i)
+        if (CObject* element = list->GetAt(i)) list->SetAt(kept++, element);
+    list->SetSize(kept);
+}
+
 }  // namespace
 
 void ReadOwnedList(CArchive& ar, CObArray*& list, std::initializer_list<const CRuntimeClass*> kinds) {
     CObArray* read = static_cast<CObArray*>(ReadOwnedRecord(ar, RUNTIME_CLASS(CObArray)));
     if (!read) read = new CObArray;
+    LeaveOutNulls(read);  // the archive allows null records in arrays; nothing is lost without them
     for (int i = 0; i < read->GetSize(); ++i) {
         if (!IsOneOf(read->GetAt(i), kinds)) {
             DeleteRefusedList(read);

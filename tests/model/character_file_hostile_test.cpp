@@ -246,4 +246,20 @@ TEST(DamagedCharacterFile, ANullRecordLoadsAsAnEmptyListOrADefaultObject) {
     EXPECT_EQ(loaded.GetDisadvantageCount(), 1) << "the rest of the file is read as written";
 }
 
+TEST(DamagedCharacterFile, ANullElementOfAListIsLeftOut) {
+    const FieldWriter advantagesWithNulls = [](CArchive& ar, KeepAlive& alive) {
+        auto* list = alive.Add(new CObArray);
+        list->Add(nullptr);
+        list->Add(alive.Add(new CChar_Ad_Disad(7, 5, "Luck", BOOK_5, 0, "", LIST_AD)));
+        list->Add(nullptr);
+        ar.WriteObject(list);
+    };
+    const Bytes file = FileWith({{"m_pAdvantages", advantagesWithNulls}});
+    CString error;
+    std::unique_ptr<CChar_Character> loaded(LoadCharacterFromBytes(file.data(), file.size(), &error));
+    ASSERT_TRUE(loaded) << error.GetString();
+    ASSERT_EQ(loaded->GetAdvantageCount(), 1);
+    EXPECT_EQ(static_cast<CChar_Ad_Disad*>(loaded->GetAdvantages()->GetAt(0))->GetID(), 7);
+}
+
 }  // namespace

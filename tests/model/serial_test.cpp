@@ -153,12 +153,19 @@ TEST(OwnedOnLoad, AListElementOfAnotherKindIsRefusedAndNothingLeaks) {
     EXPECT_EQ(static_cast<CChar_Note*>(holder.m_pNotes->GetAt(0))->GetText(), "kept");
 }
 
-TEST(OwnedOnLoad, ANullListElementIsRefused) {
+TEST(OwnedOnLoad, ANullListElementIsLeftOutOfTheList) {
     CChar_Note note;
     CObArray list;
-    list.Add(nullptr);
+    const std::initializer_list<CChar_Note*> elements = {nullptr, NewNote("first"), nullptr,
+                                                         nullptr, NewNote("second"), nullptr};
+    for (CChar_Note* element : elements) list.Add(element);
+    const Bytes bytes = HolderFields(&note, &list);
+    CKWZBaseObject::DeleteArrayElements(&list);
     CTestNoteHolder holder;
-    EXPECT_EQ(ArchiveCause([&] { LoadInto(holder, HolderFields(&note, &list)); }), CArchiveException::badClass);
+    LoadInto(holder, bytes);
+    ASSERT_EQ(holder.m_pNotes->GetSize(), 2);
+    EXPECT_EQ(static_cast<CChar_Note*>(holder.m_pNotes->GetAt(0))->GetText(), "first");
+    EXPECT_EQ(static_cast<CChar_Note*>(holder.m_pNotes->GetAt(1))->GetText(), "second");
 }
 
 TEST(OwnedOnLoad, AFileCannotMakeTwoOwnersShareAnObject) {

@@ -31,7 +31,7 @@ void WriteOwned(CArchive& ar, const CObject* object);
 
 // Reads an owned list in the place of list (the old list and its elements deleted).
 // Every element must be an object of one of the kinds (or of a class derived from
-// one); a null record gives a new empty list.
+// one); null elements are left out of the list, and a null record gives a new empty list.
 void ReadOwnedList(CArchive& ar, CObArray*& list, std::initializer_list<const CRuntimeClass*> kinds);
 
 // Reads an owned object of class T (or one derived from it) in the place of object,
