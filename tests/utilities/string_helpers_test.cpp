@@ -2,6 +2,9 @@
 // description bonus.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "KWZUtilities.h"
 
 namespace {
@@ -24,32 +27,71 @@ struct ReplaceCase {
     const char* result;
 };
 
-TEST(ReplaceString, SearchesAgainFromTheStartAfterEveryShorteningReplacement) {
+// The replacing loop as written, searching from the start after every replacement:
+// its result, or nothing when it has not ended within the step and length bounds.
+std::optional<std::string> ReplacingLoop(std::string text, const std::string& sought, const std::string& replacement,
+                                         LONG maximum) {
+    for (LONG count = 0; maximum < 0 || count < maximum; ++count) {
+        const size_t hit = text.find(sought);
+        if (hit == std::string::npos) break;
+        if (count == 400 || text.size() > 2000) return std::nullopt;
+        text.replace(hit, sought.size(), replacement);
+    }
+    return text;
+}
+
+TEST(ReplaceString, SearchesAgainFromTheStartAfterEveryReplacement) {
     const ReplaceCase cases[] = {
         {"aaa", "aa", "a", -1, "a"},
         {"aaa", "aa", "a", 1, "aa"},
         {"aaa", "aa", "a", 0, "aaa"},
-        {"aabb", "ab", "", -1, ""},      // each removal makes the next occurrence
+        {"a-b-c-d", "-", "+", 2, "a+b+c-d"},
+        {"aab", "ab", "bb", -1, "bbb"},          // the replacement makes the next occurrence
+        {"aab", "ab", "ba", -1, "baa"},
+        {"aabb", "ab", "", -1, ""},
         {"abab", "b", "", -1, "aa"},
         {"x--y", "--", "-", -1, "x-y"},
-        {"aaaa", "aa", "a", -2, "a"},    // any negative maximum means no limit
-    };
-    for (const ReplaceCase& c : cases)
-        EXPECT_EQ(ReplaceString(c.text, c.sought, c.replacement, c.maximum), c.result) << c.text;
-}
-
-TEST(ReplaceString, ReplacesLongerOrEqualTextsInOnePassSoItAlwaysEnds) {
-    const ReplaceCase cases[] = {
-        {"a-b-c-d", "-", "+", 2, "a+b+c-d"},
-        {"a-b-c-d", "-", "+", -1, "a+b+c+d"},
+        {"aaaa", "aa", "a", -2, "a"},            // any negative maximum means no limit
+        {"a", "a", "aa", 3, "aaaa"},             // with a maximum the loop always ends
         {"ST/DX/IQ", "/", ", ", -1, "ST, DX, IQ"},
-        {"aXa", "a", "aa", -1, "aaXaa"},          // the replacement holds the sought text
-        {"aab", "ab", "bbaa", -1, "abbaa"},       // searching again would never end
-        {"a", "a", "aa", 3, "aa"},
         {"none", "x", "y", -1, "none"},
     };
     for (const ReplaceCase& c : cases)
-        EXPECT_EQ(ReplaceString(c.text, c.sought, c.replacement, c.maximum), c.result) << c.text;
+        EXPECT_EQ(ReplaceString(c.text, c.sought, c.replacement, c.maximum).str(), c.result) << c.text;
+}
+
+// Every text of up to six letters a and b, against the loop as written, wherever that
+// loop ends.
+TEST(ReplaceString, GivesWhatTheReplacingLoopGivesWhereverItEnds) {
+    const char* const soughtTexts[] = {"a", "b", "ab", "ba", "aa", "aba", "abb"};
+    const char* const replacements[] = {"", "b", "ab", "ba", "bb", "aab", "bba", "abab", "bbaa", "baab"};
+    const LONG maxima[] = {-1, 0, 1, 2, 5};
+    int compared = 0;
+    for (int length = 0; length <= 6; ++length) {
+        for (int bits = 0; bits < (1 << length); ++bits) {
+            std::string text;
+            for (int i = 0; i < length; ++i) text += (bits >> i) & 1 ? 'b' : 'a';
+            for (const char* sought : soughtTexts)
+                for (const char* replacement : replacements)
+                    for (LONG maximum : maxima) {
+                        const std::optional<std::string> looped = ReplacingLoop(text, sought, replacement, maximum);
+                        if (!looped) continue;  // a loop that would not end may stop anywhere
+                        ++compared;
+                        EXPECT_EQ(ReplaceString(text.c_str(), sought, replacement, maximum).str(), *looped)
+                            << text << " " << sought << " -> " << replacement << " at most " << maximum;
+                    }
+        }
+    }
+    EXPECT_GT(compared, 30000);
+}
+
+TEST(ReplaceString, ALoopThatWouldNeverEndStopsAfterOnePass) {
+    const ReplaceCase cases[] = {
+        {"aXa", "a", "aa", -1, "aaXaa"},      // the replacement holds the sought text
+        {"aab", "ab", "bbaa", -1, "abbaa"},   // every replacement makes a longer text to search
+    };
+    for (const ReplaceCase& c : cases)
+        EXPECT_EQ(ReplaceString(c.text, c.sought, c.replacement, c.maximum).str(), c.result) << c.text;
 }
 
 TEST(ReplaceString, AnEmptySoughtTextChangesNothing) {

@@ -90,14 +90,13 @@ KWZ_UTILITIES_API int StringIn(CString sought, CString searched);
 // Replaces occurrences of sought by replacement, at most maximum times (any negative
 // maximum, usually -1, means no limit; 0 changes nothing). An empty sought text returns
 // the text unchanged.
-// A replacement shorter than the sought text is applied by searching again from the
-// start after every replacement, so text a replacement produces is searched again
-// ("aaa" with "aa" -> "a" gives "a"; with maximum 1, "aa"). This always comes to an end,
-// since every replacement shortens the text.
-// A replacement at least as long as the sought text is applied in one pass from left to
-// right: the text a replacement produces is not searched again. That is the same result
-// wherever searching again comes to an end for such a replacement, and it never loops
-// (replacing "a" by "aa" doubles every "a" once).
+// After every replacement the search starts again from the beginning, so text that a
+// replacement produces is searched again: "aaa" with "aa" -> "a" gives "a" (with
+// maximum 1, "aa"); "aab" with "ab" -> "bb" gives "bbb". A loop that would never end
+// (no limit, and a replacement that holds the sought text or keeps making occurrences)
+// replaces in one pass from left to right instead, never searching a replacement again:
+// "aXa" with "a" -> "aa" gives "aaXaa". So does a loop that runs past a million
+// replacements or a text of 1 MiB, which no text of the system comes near.
 KWZ_UTILITIES_API CString ReplaceString(CString text, CString sought, CString replacement, LONG maximum);
 
 // Occurrences of sought in text, overlapping ones included ("aaaa" holds "aa" three
@@ -115,8 +114,9 @@ KWZ_UTILITIES_API int StringToken(CString* source, CString* token, CString delim
 // and "-", the titles "Sir ", "King ", "Queen ", "Prince ", "Princess ", "Duke ",
 // "Dutchess ", "Son ", "Daughter ", "General ", "Admiral ", "Corporal ", "Private ",
 // "Sargeant " (capitalised, with the trailing blank), turns " of " and " the " into " ",
-// and last removes the folder separators "/" and "\", so the name cannot lead into
-// another folder. "Sir Robert of the Vale" gives "Robert Vale".
+// in that order. "Sir Robert of the Vale" gives "Robert Vale".
+// Beyond that classic list it last removes the folder separators "/" and "\" as well: a
+// name holding one cannot be a file name, and could lead into another folder.
 KWZ_UTILITIES_API CString RemoveUnwantedStuffFromFileName(CString name);
 
 // The bonus a description carries in parentheses: StringtoLong of the text between the

@@ -18,7 +18,8 @@ constexpr Replacement kUnwantedStuff[] = {
     {" of ", " "},    {" the ", " "},
 };
 
-// Last, the folder separators, so that the cleaned name stays one file name.
+// Last, beyond the classic list, the folder separators: a name holding one cannot be a
+// file name.
 constexpr Replacement kFolderSeparators[] = {
     {"/", ""},
     {"\\", ""},
