@@ -73,15 +73,15 @@ void CChar_Skill_SuperPower::CalculateLevel(int bonusLevel, int ST, int DX, int 
 }
 
 // The level cost (the first level at the base cost when there is one) plus the point
-// modifiers; the summed percentage (at least -75) is taken of that sum, as an
-// advantage takes it of its cost after the point modifiers.
+// modifiers, plus the summed percentage (at least -75) taken of the skill's points, which
+// the skill's own cost has just set.
 void CChar_Skill_SuperPower::RecalculateCost() {
     CChar_Skill_Base::RecalculateCost();
     const CostModifierSums sums = SumCostModifiers(m_pEnhancements, m_pLimitations);
     const double levelCost = m_dBaseCost > 0 ? (m_lPowerLevel - 1.0) * m_dCostPerLevel + m_dBaseCost
                                              : m_lPowerLevel * m_dCostPerLevel;
     m_dPowerCost = sums.points + levelCost;
-    m_dPowerCost += CostPercentShare(sums.percent, m_dPowerCost);
+    m_dPowerCost += CostPercentShare(sums.percent, m_dPoints);
 }
 
 // Looked up in the super-power table whatever the ID; a row found marks the power with

@@ -52,9 +52,10 @@ TEST(SuperPower, PowerCostFromLevelsAndModifiers) {
         {"base cost for the first level", 20, 10, 3, {}, {}, 40},
         {"every level at the cost per level", 0, 10, 3, {}, {}, 30},
         {"a points enhancement", 20, 10, 3, {{5, 2}}, {}, 45},
-        {"percent of the cost after the point modifiers", 20, 10, 3, {{5, 2}, {20, 1}}, {}, 45 + 9.0},
-        {"limitations at most -75 percent", 20, 10, 3, {}, {{-60, 1}, {-40, 0}}, 10},
-        {"percent rounded up in magnitude to a half", 0, 13, 1, {}, {{-10, 1}}, 11.5},
+        // The summed percentage is taken of the skill's points (7.5), not of the power cost.
+        {"percent of the skill's points", 20, 10, 3, {{5, 2}, {20, 1}}, {}, 45 + 1.5},
+        {"limitations at most -75 percent", 20, 10, 3, {}, {{-60, 1}, {-40, 0}}, 40 - 6.0},
+        {"percent rounded up in magnitude to a half", 0, 13, 1, {}, {{-10, 1}}, 13 - 1.0},
         {"power level 0 with a base cost", 20, 10, 0, {}, {}, 10},
         {"modifiers alone", 0, 0, 3, {{5, 2}}, {{-2, 2}}, 3},
     };
@@ -88,6 +89,7 @@ CChar_Skill_SuperPower FullPower() {
     power.AddEnhancement(&fast);
     power.AddLimitation(&cold);
     power.AddLimitation(&fuel);
+    power.SetCost(30);
     power.RecalculateCost();
     return power;
 }
@@ -98,7 +100,7 @@ void ExpectFullPower(const CChar_Skill_SuperPower& power) {
     EXPECT_EQ(power.GetCostPerLevel(), 10);
     EXPECT_EQ(power.GetPowerLevel(), 3);
     EXPECT_EQ(power.GetExtraLong(), 77);
-    EXPECT_DOUBLE_EQ(power.GetPowerCost(), 37 + 4);  // 40 - 3 points, +10 % of 37 rounded up
+    EXPECT_DOUBLE_EQ(power.GetPowerCost(), 37 + 3);  // 40 - 3 points, +10 % of the 30 points
     ASSERT_EQ(power.GetEnhancementCount(), 1);
     ASSERT_EQ(power.GetLimitationCount(), 2);
     EXPECT_EQ(power.GetEnhancementAt(0)->GetDescription(), "Fast (x2)");

@@ -22,7 +22,8 @@ public:
     CString GetObjectType() const override;  // "SUP"
     // The skill base's level with the mental-skill bonus level taken as 0.
     void CalculateLevel(int bonusLevel, int ST, int DX, int IQ, int HT) override;
-    // points := cost, then the power cost from the power level and the modifiers.
+    // points := cost, then the power cost from the power level and the modifiers (the
+    // summed percentage taken of the points).
     void RecalculateCost() override;
     // The [Super Powers] row's name with the power level and cost.
     CString GetDatabaseDescription() override;
