@@ -12,15 +12,15 @@
 
 namespace {
 
-// The value of the PWD entry of a connect string such as ";PWD=secret".
+// The value of the PWD entry of a connect string such as ";PWD=secret". The password is
+// the last entry and runs to the end of the string, so a password may hold ";" itself.
 std::string PasswordOf(const CString& connect) {
     const std::string& text = connect.str();
     size_t begin = 0;
     while (begin <= text.size()) {
         size_t end = text.find(';', begin);
         if (end == std::string::npos) end = text.size();
-        std::string_view part(text.data() + begin, end - begin);
-        if (part.size() >= 4 && strncasecmp(part.data(), "PWD=", 4) == 0) return std::string(part.substr(4));
+        if (end - begin >= 4 && strncasecmp(text.data() + begin, "PWD=", 4) == 0) return text.substr(begin + 4);
         begin = end + 1;
     }
     return std::string();

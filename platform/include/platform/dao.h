@@ -53,7 +53,8 @@ public:
     CDaoDatabase(const CDaoDatabase&) = delete;
     CDaoDatabase& operator=(const CDaoDatabase&) = delete;
 
-    // connect is ";PWD=<password>" (the only part read). Throws CDaoException.
+    // connect is ";PWD=<password>" (the only part read; the password runs to the end of
+    // the text, ";" included). Throws CDaoException.
     // Opened connections stay cached for the process, so a second Open of the same
     // file with the same password does not pay for key derivation again. The exclusive
     // flag is accepted and ignored: a cached connection is shared.
