@@ -69,7 +69,16 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
             return FALSE;
     }
     if (nOpenFlags & modeCreate) flags |= O_CREAT | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
-    int fd = name.IsEmpty() ? -1 : ::open(name, flags, 0666);
+    // Only a regular file is a file here: a pipe or a device would make reading wait
+    // for ever or never end. One is refused before it is opened (opening some devices
+    // acts on them), and again after opening, opened without waiting, should the name
+    // have changed in between. A folder is refused alike.
+    struct stat st;
+    if (!name.IsEmpty() && ::stat(name, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        if (pError) *pError = CFileException(CFileException::accessDenied, name);
+        return FALSE;
+    }
+    int fd = name.IsEmpty() ? -1 : ::open(name, flags | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
         int cause = name.IsEmpty() ? CFileException::badPath : CauseOf(errno);
         // Creating fails with "not found" only when a folder on the way is missing.
@@ -77,12 +86,12 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
         if (pError) *pError = CFileException(cause, name);
         return FALSE;
     }
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder opened for reading is not a file
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (pError) *pError = CFileException(CFileException::accessDenied, name);
         return FALSE;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_hFile = fd;
     m_strFileName = name;
     m_nOpenFlags = nOpenFlags;

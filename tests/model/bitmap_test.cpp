@@ -10,6 +10,7 @@
 #include "bitmap_bytes.h"
 #include "model/bitmap.h"
 #include "platform/file.h"
+#include "support/held_fifo.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 
@@ -223,6 +224,20 @@ TEST(Bitmap, MissingFileShowsAMessageOnlyWhenAsked) {
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "Cannot open bitmap: " + missing);
     EXPECT_EQ(boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+}
+
+TEST(Bitmap, APipeOrADeviceCannotBeOpened) {
+    kwztest::TempDir dir;
+    const kwztest::HeldFifo fifo(dir.File("pipe.bmp"));
+    kwztest::MessageRecorder boxes;
+    for (const std::string& path : {fifo.Path(), std::string("/dev/zero")}) {
+        CDibImage image;
+        EXPECT_FALSE(image.LoadFile(path.c_str(), true)) << path;
+        EXPECT_FALSE(image.LoadFrameFile(path.c_str())) << path;
+    }
+    ASSERT_EQ(boxes.Count(), 4u);
+    EXPECT_EQ(boxes[0].text, "Cannot open bitmap: " + fifo.Path());
+    EXPECT_EQ(boxes[1].text, "Error opening bitmap!");
 }
 
 TEST(Bitmap, LoadingAgainReplacesTheImage) {

@@ -30,7 +30,9 @@
 #include "model/transport.h"
 #include "model/transport_animal.h"
 #include "model/weapons.h"
+#include "platform/exceptions.h"
 #include "support/archive_bytes.h"
+#include "support/held_fifo.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
 
@@ -297,6 +299,16 @@ TEST(CharacterFileOnDisk, AFailedSaveLeavesTheOldFileAsItWas) {
 
     // A folder that does not exist.
     EXPECT_FALSE(SaveCharacterFile(character, dir.File("missing/hero.kwz").c_str(), &error));
+}
+
+TEST(CharacterFileOnDisk, APipeOrADeviceIsRefusedAtOnce) {
+    kwztest::TempDir dir;
+    const kwztest::HeldFifo fifo(dir.File("pipe.kwz"));
+    for (const std::string& path : {fifo.Path(), std::string("/dev/zero")}) {
+        CString error;
+        EXPECT_EQ(LoadCharacterFile(path.c_str(), &error), nullptr) << path;
+        EXPECT_EQ(error, CFileException(CFileException::accessDenied, path.c_str()).GetErrorMessage());
+    }
 }
 
 TEST(CharacterFileOnDisk, LoadingReportsWhatIsWrongAndHandsOverNoCharacter) {

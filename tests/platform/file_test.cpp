@@ -4,6 +4,7 @@
 
 #include "platform/archive.h"
 #include "platform/file.h"
+#include "support/held_fifo.h"
 #include "support/temp_dir.h"
 
 TEST(CFile, WritesReadsAndSeeks) {
@@ -73,6 +74,22 @@ TEST(CFile, FailuresCarryTheFrameworksCause) {
     CFile closed;
     char c;
     EXPECT_THROW(closed.Read(&c, 1), CFileException);
+}
+
+TEST(CFile, OpensOnlyRegularFiles) {
+    kwztest::TempDir dir;
+    const kwztest::HeldFifo fifo(dir.File("pipe"));
+    for (const std::string& path : {fifo.Path(), std::string("/dev/null"), std::string("/dev/zero")}) {
+        for (UINT flags : {UINT{CFile::modeRead}, UINT{CFile::modeWrite}, UINT{CFile::modeReadWrite},
+                           UINT{CFile::modeCreate | CFile::modeWrite}}) {
+            CFile file;
+            CFileException error;
+            EXPECT_FALSE(file.Open(path.c_str(), flags, &error)) << path << " " << flags;
+            EXPECT_EQ(error.m_cause, CFileException::accessDenied) << path;
+            EXPECT_EQ(error.m_strFileName, path.c_str());
+            EXPECT_EQ(file.m_hFile, CFile::hFileNull);
+        }
+    }
 }
 
 TEST(CMemFile, GrowsOnWriteAndGivesItsBytesAway) {

@@ -31,7 +31,8 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // Opening: FALSE on failure, with the cause in *pError when given. modeCreate
-    // truncates an existing file unless modeNoTruncate is given.
+    // truncates an existing file unless modeNoTruncate is given. Only regular files
+    // open: a folder, a pipe or a device is refused (accessDenied) without waiting.
     virtual BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     // Closing: Close throws on failure; Abort closes and ignores errors.
     virtual void Close();
