@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/character.h"
@@ -76,23 +78,60 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
-// Writes bytes to path through a temporary file renamed over it.
+// The file a save replaces: path, or the file a symbolic link at path leads to (link by
+// link, a relative link read from its own folder), so that the link stays a link and its
+// file gets the new contents. Nothing, with errno set, for a chain of links too long.
+std::optional<std::string> SaveTarget(std::string path) {
+    constexpr int kMaxLinks = 40;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        struct stat entry;
+        if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode)) return path;
+        std::string target(static_cast<size_t>(entry.st_size > 0 ? entry.st_size : PATH_MAX), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) return path;
+        target.resize(static_cast<size_t>(length));
+        const size_t slash = path.find_last_of('/');
+        path = target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+// Writes bytes to the file at path through a temporary file beside it, renamed over it.
+// A file the user may not write is never replaced; the new file keeps the old one's
+// permissions, and its owner and group where the process may give them.
 bool ReplaceFileContents(const std::string& path, const std::vector<BYTE>& bytes, CString* error) {
-    std::string temporary;
-    const int fd = CreateTemporaryBeside(path, temporary);
-    if (fd < 0) {
-        SetError(error, SystemError("Cannot create a file beside", path, errno));
+    const std::optional<std::string> target = SaveTarget(path);
+    if (!target) {
+        SetError(error, SystemError("Cannot write", path, errno));
         return false;
     }
-    struct stat target;
-    if (::stat(path.c_str(), &target) == 0) ::fchmod(fd, target.st_mode & 07777);  // keep the old file's permissions
+    struct stat old;
+    const bool replacing = ::stat(target->c_str(), &old) == 0;
+    if (replacing && ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
+        SetError(error, SystemError("Cannot write", path, errno));
+        return false;
+    }
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(*target, temporary);
+    if (fd < 0) {
+        SetError(error, SystemError("Cannot create a file beside", *target, errno));
+        return false;
+    }
+    if (replacing) {
+        // The owner and group, or else the group alone, where the process may give them.
+        const bool owned = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                           ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+        (void)owned;
+        ::fchmod(fd, old.st_mode & 07777);  // after the owner, whose change may clear set-id bits
+    }
     bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     int code = errno;
     if (::close(fd) != 0 && written) {
         written = false;
         code = errno;
     }
-    if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (written && ::rename(temporary.c_str(), target->c_str()) != 0) {
         written = false;
         code = errno;
     }
@@ -101,7 +140,7 @@ bool ReplaceFileContents(const std::string& path, const std::vector<BYTE>& bytes
         SetError(error, SystemError("Cannot write", path, code));
         return false;
     }
-    SyncFolderOf(path);
+    SyncFolderOf(*target);
     return true;
 }
 

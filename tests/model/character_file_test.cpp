@@ -3,9 +3,13 @@
 // any other text the base part only; another magic is refused with one message and
 // changes nothing; saving and loading files at a path.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <ostream>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -299,6 +303,84 @@ TEST(CharacterFileOnDisk, AFailedSaveLeavesTheOldFileAsItWas) {
 
     // A folder that does not exist.
     EXPECT_FALSE(SaveCharacterFile(character, dir.File("missing/hero.kwz").c_str(), &error));
+}
+
+// While it lives, the process acts as an ordinary user: a superuser (whom no file
+// mode stops) takes the user and group "nobody" and owns the folder the test writes in.
+class AsOrdinaryUser {
+public:
+    static constexpr uid_t kUser = 65534;
+    static constexpr gid_t kGroup = 65534;
+    explicit AsOrdinaryUser(const std::string& folder) : m_switched(geteuid() == 0) {
+        if (!m_switched) return;
+        EXPECT_EQ(chown(folder.c_str(), kUser, kGroup), 0);
+        EXPECT_EQ(setegid(kGroup), 0);
+        EXPECT_EQ(seteuid(kUser), 0);
+    }
+    ~AsOrdinaryUser() {
+        if (!m_switched) return;
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool m_switched;
+};
+
+TEST(CharacterFileOnDisk, AFileTheUserCannotWriteIsNotReplaced) {
+    kwztest::TempDir dir;
+    const std::string path = dir.File("hero.kwz");
+    AsOrdinaryUser user(dir.Path());
+    std::ofstream(path) << "a character kept read-only";
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    CharacterProbe character;
+    CString error;
+    EXPECT_FALSE(SaveCharacterFile(character, path.c_str(), &error));
+    EXPECT_EQ(error, CString("Cannot write ") + path.c_str() + ": " + std::strerror(EACCES));
+    EXPECT_EQ(ReadAll(path), "a character kept read-only");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+TEST(CharacterFileOnDisk, SavingThroughALinkWritesTheFileItLeadsTo) {
+    kwztest::TempDir dir;
+    std::filesystem::create_directory(dir.File("stored"));
+    const std::string target = dir.File("stored/hero.kwz");
+    std::ofstream(target) << "the old character";
+    const std::string link = dir.File("hero.kwz");
+    std::filesystem::create_symlink("stored/hero.kwz", link);
+    const std::string dangling = dir.File("new.kwz");
+    std::filesystem::create_symlink("stored/new.kwz", dangling);
+
+    CharacterProbe character;
+    const Bytes expected = modeltest::StoreOf(character);
+    CString error;
+    ASSERT_TRUE(SaveCharacterFile(character, link.c_str(), &error)) << error.GetString();
+    ASSERT_TRUE(SaveCharacterFile(character, dangling.c_str(), &error)) << error.GetString();
+    for (const std::string& name : {link, dangling}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(name)) << name << " stays a link";
+        const std::string written = ReadAll(name);
+        EXPECT_EQ(Bytes(written.begin(), written.end()), expected) << name;
+    }
+    EXPECT_EQ(EntriesIn(dir.File("stored")), 2u) << "no temporary file is left beside the targets";
+    EXPECT_EQ(EntriesIn(dir.Path()), 3u);
+}
+
+TEST(CharacterFileOnDisk, SavingKeepsTheOldFilesOwnerGroupAndMode) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another owner";
+    kwztest::TempDir dir;
+    const std::string path = dir.File("hero.kwz");
+    std::ofstream(path) << "a character of another user";
+    ASSERT_EQ(chown(path.c_str(), AsOrdinaryUser::kUser, AsOrdinaryUser::kGroup), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    CharacterProbe character;
+    ASSERT_TRUE(SaveCharacterFile(character, path.c_str()));
+    struct stat saved {};
+    ASSERT_EQ(stat(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, AsOrdinaryUser::kUser);
+    EXPECT_EQ(saved.st_gid, AsOrdinaryUser::kGroup);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
 }
 
 TEST(CharacterFileOnDisk, APipeOrADeviceIsRefusedAtOnce) {

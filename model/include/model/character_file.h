@@ -8,7 +8,10 @@
 // a clear error and no character, never a half-loaded one; a file with another magic
 // shows the character's "not a character file" message once and loads nothing. Saving
 // writes a temporary file beside the target and renames it over the target once it is
-// complete, so a failed save leaves the old file as it was.
+// complete, so a failed save leaves the old file as it was. Through a symbolic link the
+// target is the file the link leads to (the link stays); a file the user may not write
+// is never replaced, and the new file keeps the old one's mode, and its owner and group
+// where the process may give them.
 #pragma once
 #include <cstddef>
 #include <vector>
@@ -33,8 +36,9 @@ CChar_Character* LoadCharacter(CFile& file, CString* error = nullptr);
 std::vector<BYTE> StoreCharacterToBytes(CChar_Character& character);
 CChar_Character* LoadCharacterFromBytes(const BYTE* bytes, std::size_t size, CString* error = nullptr);
 
-// Saves the character to path (created or replaced). FALSE, with the reason in *error
-// when given, when it cannot be written; the file at path is then unchanged.
+// Saves the character to path (created or replaced, through a link to its file). FALSE,
+// with the reason in *error when given, when it cannot be written (a file the user may
+// not write among them); the file at path is then unchanged.
 BOOL SaveCharacterFile(CChar_Character& character, const CString& path, CString* error = nullptr);
 
 // Loads the character file at path: a new character that the caller owns, or null with
