@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace kwz::ini {
@@ -108,6 +110,27 @@ bool ValidKey(std::string_view s) {
            s.find('=') == std::string_view::npos;
 }
 
+// A value as it is written so that it reads back as itself: between double quotes when
+// reading would take blanks off its ends or a matching pair of quotes off it.
+std::string StoredValue(std::string_view value) {
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    if (TrimBlanks(value).size() != value.size() || quoted) return "\"" + std::string(value) + "\"";
+    return std::string(value);
+}
+
+// Tells on stderr, once for each file, why a file that is there cannot be read as INI
+// text; its entries then read as their defaults.
+void ReportUnreadable(const std::string& path, const std::string& reason) {
+    static std::mutex mutex;
+    static auto* reported = new std::set<std::string>;
+    {
+        std::lock_guard lock(mutex);
+        if (!reported->insert(path).second) return;
+    }
+    std::fprintf(stderr, "KWZDrask: the settings file %s cannot be read (%s); its entries read as their defaults.\n",
+                 path.c_str(), reason.c_str());
+}
+
 // The text with the change applied; nothing when the text needs no change.
 std::optional<std::string> Apply(std::string_view text, std::string_view section,
                                  const std::optional<std::string_view>& key,
@@ -122,7 +145,7 @@ std::optional<std::string> Apply(std::string_view text, std::string_view section
         result.erase(lineStart(range->first), lineStart(range->last) - lineStart(range->first));
         return result;
     }
-    std::string entry = std::string(TrimBlanks(*key)) + "=" + std::string(value.value_or("")) + "\n";
+    std::string entry = std::string(TrimBlanks(*key)) + "=" + StoredValue(value.value_or("")) + "\n";
     if (!range) {
         if (!value) return std::nullopt;
         if (!result.empty() && result.back() != '\n') result += '\n';
@@ -189,10 +212,18 @@ std::string_view TrimBlanks(std::string_view s) {
 std::optional<std::string> LoadText(const std::string& path) {
     if (path.empty()) return std::nullopt;
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) ReportUnreadable(path, std::strerror(errno));
+        return std::nullopt;  // a missing file is no fault: everything reads as its default
+    }
     struct stat st {};
     std::optional<std::string> text;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= kMaxFileSize) {
+    const char* fault = nullptr;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fault = "not a regular file";
+    } else if (static_cast<std::size_t>(st.st_size) > kMaxFileSize) {
+        fault = "larger than 4 MiB";
+    } else {
         std::string buffer(static_cast<std::size_t>(st.st_size) + 1, '\0');
         std::size_t got = 0;
         bool failed = false;
@@ -205,12 +236,19 @@ std::optional<std::string> LoadText(const std::string& path) {
             got += static_cast<std::size_t>(n);
         }
         buffer.resize(got);
-        if (!failed && got <= kMaxFileSize && buffer.find('\0') == std::string::npos) {
+        if (failed) {
+            fault = "a read failed";
+        } else if (got > kMaxFileSize) {
+            fault = "larger than 4 MiB";
+        } else if (buffer.find('\0') != std::string::npos) {
+            fault = "it holds binary data";
+        } else {
             if (buffer.compare(0, 3, "\xEF\xBB\xBF") == 0) buffer.erase(0, 3);
             text = std::move(buffer);
         }
     }
     close(fd);
+    if (fault) ReportUnreadable(path, fault);
     return text;
 }
 
@@ -254,6 +292,7 @@ bool WriteValue(const std::string& path, std::string_view section,
     }
     std::optional<std::string> changed = Apply(text, TrimBlanks(section), key, value);
     if (!changed) return true;  // removing what is not there
+    if (changed->size() > kMaxFileSize) return false;  // it could no longer be read
     return Replace(target, *changed, mode);
 }
 

@@ -17,11 +17,13 @@
 
 namespace kwz::ini {
 
-// Files larger than this are not profile files: they read as empty, and are never rewritten.
+// Files larger than this are not profile files: they read as empty, are never rewritten,
+// and no write makes a file this large.
 inline constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
 
 // The file's text, or nothing when it is missing, not a regular file, unreadable,
 // larger than kMaxFileSize or binary (holds a NUL byte). Never blocks on a pipe or device.
+// A file that is there but cannot be read is reported on stderr, once for each file.
 std::optional<std::string> LoadText(const std::string& path);
 
 // The value of section/key in INI text, or nothing when the section or key is missing.
@@ -35,9 +37,11 @@ std::optional<std::string> ReadValue(const std::string& path, std::string_view s
 // with a key and no value the entry is removed; with no key the whole section is removed.
 // The folder of a new file is created. The file is replaced in one step (a new file
 // renamed over the old), so a failure leaves the old file whole.
+// A value that reading would change (blanks at its ends, a matching pair of quotes
+// around it) is written between double quotes, so it reads back as written.
 // Returns false, changing nothing, when a name or value could not be read back as written
-// (line breaks, "=" in a key, "]" in a section, an empty name) or when an existing file
-// cannot be read as INI text.
+// (line breaks, "=" in a key, "]" in a section, an empty name), when an existing file
+// cannot be read as INI text, or when the file would grow past kMaxFileSize.
 bool WriteValue(const std::string& path, std::string_view section,
                 const std::optional<std::string_view>& key, const std::optional<std::string_view>& value);
 

@@ -281,6 +281,45 @@ TEST_F(HostProfile, RefusesWritesThatWouldNotReadBackAndChangesNothing) {
     EXPECT_EQ(ReadFile(path), before);
 }
 
+TEST_F(HostProfile, EveryValueReadsBackAsWritten) {
+    CWinApp* app = AfxGetApp();
+    const char* const values[] = {"  padded  ", "\tindented", "trailing ", "\"quoted\"", "'single'", "\"\"",
+                                  "\"", "'", "a \"b\" c", "\"open", "close'", " ", "", "plain ; text"};
+    for (const char* value : values) {
+        SCOPED_TRACE(std::string("[") + value + "]");
+        ASSERT_TRUE(app->WriteProfileString("Values", "Key", value));
+        EXPECT_EQ(app->GetProfileString("Values", "Key", "default"), value);
+        char buffer[64];
+        GetPrivateProfileString("Values", "Key", "default", buffer, sizeof buffer, path.c_str());
+        EXPECT_STREQ(buffer, value);
+    }
+    ASSERT_TRUE(app->WriteProfileString("Values", "Key", "plain"));
+    EXPECT_NE(ReadFile(path).find("\nKey=plain\n"), std::string::npos) << "a value that needs no quotes gets none";
+}
+
+TEST_F(HostProfile, AWriteThatWouldMakeTheFileTooLargeIsRefused) {
+    CWinApp* app = AfxGetApp();
+    const std::string before = ReadFile(path);
+    const std::string huge(4 * 1024 * 1024, 'x');
+    EXPECT_FALSE(app->WriteProfileString("DATABASE", "Huge", huge.c_str()));
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(app->GetProfileString("FILE LOCATIONS", "DATABASE"), "/games/db") << "the profile still reads";
+    EXPECT_TRUE(app->WriteProfileString("DATABASE", "B6", "more.db")) << "and takes later writes";
+    EXPECT_EQ(app->GetProfileString("DATABASE", "B6"), "more.db");
+}
+
+TEST_F(HostProfile, AProfileThatCannotBeReadIsReportedOnce) {
+    CWinApp* app = AfxGetApp();
+    std::filesystem::resize_file(path, 5 * 1024 * 1024);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app->GetProfileString("FILE LOCATIONS", "DATABASE", "default"), "default");
+    EXPECT_EQ(app->GetProfileString("DATABASE", "B5", "default"), "default");
+    EXPECT_FALSE(app->WriteProfileString("DATABASE", "B6", "x"));
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find(path), std::string::npos) << reported;
+    EXPECT_EQ(reported.find(path), reported.rfind(path)) << "once: " << reported;
+}
+
 TEST_F(HostProfile, NeverOverwritesAFileItCannotRead) {
     std::string binary = std::string("[S]\nK=v\n\0binary", 15);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << binary;

@@ -3,7 +3,8 @@
 // Where the file is: a name is used as a path, with "\" taken as a folder separator as
 // Windows takes it; a name without a folder is looked up in the working folder.
 // Reading never fails: a missing, unreadable, binary (a NUL byte) or oversized (over
-// 4 MiB) file, a missing section or a missing key gives the default.
+// 4 MiB) file, a missing section or a missing key gives the default. A file that is there
+// but cannot be read is reported once on stderr.
 #pragma once
 #include "platform/api.h"
 #include "platform/wintypes.h"

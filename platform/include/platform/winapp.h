@@ -31,13 +31,16 @@ public:
     // Keeps the profile under this key (a folder of the user's configuration folder).
     void SetRegistryKey(LPCTSTR key);
 
-    // The entry's text; the default (null: the empty text) when the section or entry is missing.
+    // The entry's text; the default (null: the empty text) when the section or entry is
+    // missing, or when the profile cannot be read (reported once on stderr).
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
     // The entry read as a signed decimal number (no digits: 0); the default when missing.
     UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
     // Sets the entry; a null value removes the entry, a null entry the whole section.
-    // FALSE when the profile cannot be written or the text would not read back as written
-    // (a line break, "=" in an entry name, "]" in a section name); the profile is then unchanged.
+    // Every value reads back as written (one with blanks at its ends or quotes around it
+    // is stored between double quotes). FALSE when the profile cannot be written, the
+    // text would not read back as written (a line break, "=" in an entry name, "]" in a
+    // section name) or the profile would grow past 4 MiB; the profile is then unchanged.
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
 
