@@ -1,10 +1,43 @@
 // Statement pieces shared by every table class.
 #include "statement_text.h"
 
+#include <string>
+#include <string_view>
+
 #include "KWZUtilities.h"
 #include "database/table_frame.h"
+#include "platform/dao.h"
 
 namespace kwzdb {
+
+namespace {
+
+// The engine's number for a statement that is not run.
+constexpr LONG kErrStatementRefused = 3129;
+
+// A NUL would end the statement's text inside the value's literal. Such a value is refused
+// with its column and the value as given (the literal without its apostrophes, a doubled
+// apostrophe single, the NUL written \0).
+void RefuseNul(const SqlColumn& column) {
+    const std::string& literal = column.value.str();
+    if (literal.find('\0') == std::string::npos) return;
+    std::string_view inner = literal;
+    if (inner.size() >= 2 && inner.front() == '\'' && inner.back() == '\'') inner = inner.substr(1, inner.size() - 2);
+    std::string shown;
+    for (size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '\0') {
+            shown += "\\0";
+        } else {
+            shown += inner[i];
+            if (inner[i] == '\'' && i + 1 < inner.size() && inner[i + 1] == '\'') ++i;
+        }
+    }
+    throw CDaoException(kErrStatementRefused, CString("The value of ") + column.name +
+                                                  " holds a NUL character, which a database text cannot hold: '" +
+                                                  CString(shown) + "'.");
+}
+
+}  // namespace
 
 CString SqlText(const CString& value) { return "'" + TBL_Base::EscapeQuotes(value) + "'"; }
 
@@ -16,6 +49,7 @@ CString InsertStatement(const CString& table, InsertLayout layout, const SqlColu
     if (table.IsEmpty()) return CString();
     CString names, values;
     for (int i = 0; i < count; ++i) {
+        RefuseNul(columns[i]);
         if (i > 0) {
             names += ",";
             values += ",";
@@ -35,6 +69,7 @@ CString UpdateStatement(const CString& table, const SqlColumn* assignments, int 
     if (table.IsEmpty()) return CString();
     CString set;
     for (int i = 0; i < count; ++i) {
+        RefuseNul(assignments[i]);
         if (i > 0) set += ",";
         set += CString(assignments[i].name) + " = " + assignments[i].value;
     }

@@ -29,6 +29,8 @@ struct InsertLayout {
 
 // "INSERT INTO " + table + "(" + names + ")" + "VALUES(" + values + ")", with the
 // blanks the layout asks for. The empty text when table is empty (a refused name).
+// A value holding a NUL character, which no statement text can carry, is refused with
+// CDaoException naming its column and the value (here and in UpdateStatement).
 CString InsertStatement(const CString& table, InsertLayout layout, std::initializer_list<SqlColumn> columns);
 // The same from a column list built piece by piece.
 CString InsertStatement(const CString& table, InsertLayout layout, const SqlColumn* columns, int count);

@@ -2,6 +2,8 @@
 // same values, an update changes only the columns it names, and failures reach the caller.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "database/advantages.h"
 #include "database/armor.h"
 #include "database/equipment.h"
@@ -437,6 +439,43 @@ TEST_F(Write, AStatementTheTableDoesNotBuildIsRefused) {
     EXPECT_EQ(RowCount("[Skills-Maneuvers]"), 2);
     EXPECT_EQ(RowCount("[Weapons]"), 3);
     EXPECT_EQ(RowCount("[Spells-Mine]"), -1);
+}
+
+TEST_F(Write, ATextHoldingANulIsRefusedNamingItsFieldAndValue) {
+    const CString withNul("Ogre's\0Club", 11);
+    TBL_Skills added;
+    added.SetDatabase(SOURCE_USERDEFINED);
+    added.SetIdentifier(100);
+    added.SetID(withNul);
+    TBL_Advantages_Disadvantages updated;
+    updated.SetType(LIST_AD);
+    updated.SetDatabase(SOURCE_USERDEFINED);
+    updated.SetIdentifier(1);
+    updated.SetID("Ambidexterity");
+    updated.SetDescription(withNul);
+    const struct {
+        std::function<void()> write;
+        const char* message;
+    } cases[] = {
+        {[&] { Processor().AddRecord(&added); },
+         "The value of [ID] holds a NUL character, which a database text cannot hold: 'Ogre's\\0Club'."},
+        {[&] { Processor().UpdateRecord(&updated); },
+         "The value of [Description] holds a NUL character, which a database text cannot hold: "
+         "'Ogre's\\0Club'."},
+    };
+    for (const auto& c : cases) {
+        CString message;
+        try {
+            c.write();
+        } catch (CDaoException& e) {
+            message = e.GetErrorMessage();
+        }
+        EXPECT_EQ(message.str(), c.message);
+    }
+    EXPECT_EQ(RowCount("[Skills]"), 3);
+    Results one(Find<TBL_Advantages_Disadvantages>(1, LIST_AD));
+    ASSERT_EQ(one.Count(), 1);
+    EXPECT_NE(one.At<ITEM_Ad_Disad>(0)->GetID(), "Ambidexterity") << "the row is unchanged";
 }
 
 TEST_F(Write, NothingIsWrittenWhenTheDatabaseCannotBeOpened) {
