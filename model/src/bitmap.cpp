@@ -294,6 +294,35 @@ void CDibImage::SelectHeader(BYTE* header) {
 
 // ---- Using ----
 
+BOOL CDibImage::ShareImage(const CDibImage& source) {
+    if (&source == this) return IsLoaded();
+    Free();
+    if (!source.m_hImage || !source.m_pHeader) return FALSE;
+    m_hImage = KwzGlobalShare(source.m_hImage);
+    m_bFromResource = source.m_bFromResource;
+    m_pFrameFile = source.m_pFrameFile;
+    m_nFrameFileSize = source.m_nFrameFileSize;
+    SelectHeader(reinterpret_cast<BYTE*>(source.m_pHeader));
+    if (source.m_pIndexHeader) CreatePalette();
+    return TRUE;
+}
+
+bool CDibImage::OwnPixels() {
+    if (!KwzGlobalIsShared(m_hImage)) return true;
+    const size_t size = GlobalSize(m_hImage);
+    HGLOBAL copy = GlobalAlloc(GHND, size);
+    if (!copy) return false;
+    BYTE* from = static_cast<BYTE*>(GlobalLock(m_hImage));
+    BYTE* to = static_cast<BYTE*>(GlobalLock(copy));
+    std::memcpy(to, from, size);
+    const size_t header = static_cast<size_t>(reinterpret_cast<BYTE*>(m_pHeader) - from);
+    GlobalFree(m_hImage);  // this image's hold only: the others keep the block
+    m_hImage = copy;
+    if (m_pFrameFile) m_pFrameFile = to;
+    SelectHeader(to + header);
+    return true;
+}
+
 void CDibImage::Free() {
     if (m_hImage) {
         m_hImage = GlobalFree(m_hImage);
@@ -402,8 +431,8 @@ void CDibImage::GetPixel(int x, int y, RGBQUAD* result) const {
 }
 
 void CDibImage::SetPixel(int x, int y, RGBQUAD colour) {
+    if (!GetPixelAddress(x, y) || !OwnPixels()) return;
     BYTE* address = GetPixelAddress(x, y);
-    if (!address) return;
     switch (ReadInfoHeader(m_pHeader).biBitCount) {
         case 16:
             address[0] = static_cast<BYTE>(colour.rgbBlue % 32 + (colour.rgbGreen % 8) * 32);

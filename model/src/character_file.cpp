@@ -23,6 +23,7 @@
 #include "model/weapons.h"
 #include "platform/archive.h"
 #include "platform/msgbox.h"
+#include "picture_load.h"
 
 namespace {
 
@@ -233,6 +234,7 @@ void CChar_Character::Serialize(CArchive& ar) {
         return;
     }
     const CString stored = SerializeVersion(ar, m_strVersion, kVersion);
+    const PictureLoadScope pictures;  // each picture file is read once for all transports naming it
     kBasePart(*this, fields);
     // The groups up to the one of the stored version; an unknown version reads none.
     int last = -1;

@@ -53,6 +53,7 @@ int DibRowSize(LONG width, WORD bitCount) {
 struct KwzGlobalBlock {
     std::unique_ptr<std::max_align_t[]> data;
     size_t size;
+    int holders = 1;
 };
 
 HGLOBAL GlobalAlloc(UINT flags, size_t bytes) {
@@ -70,9 +71,16 @@ void* GlobalLock(HGLOBAL block) { return block ? block->data.get() : nullptr; }
 BOOL GlobalUnlock(HGLOBAL block) { return FALSE; }  // no lock count is kept: a block never moves
 
 HGLOBAL GlobalFree(HGLOBAL block) {
-    delete block;
+    if (block && --block->holders == 0) delete block;
     return nullptr;
 }
+
+HGLOBAL KwzGlobalShare(HGLOBAL block) {
+    if (block) ++block->holders;
+    return block;
+}
+
+bool KwzGlobalIsShared(HGLOBAL block) { return block && block->holders > 1; }
 
 size_t GlobalSize(HGLOBAL block) { return block ? block->size : 0; }
 

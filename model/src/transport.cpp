@@ -10,7 +10,7 @@
 #include "model/serial.h"
 #include "model/weapons.h"
 #include "platform/collections.h"
-#include "platform/msgbox.h"
+#include "picture_load.h"
 
 IMPLEMENT_SERIAL(CChar_Transportation, CKWZBaseObject, 0)
 
@@ -183,17 +183,12 @@ void CChar_Transportation::RecalculateLocationArmor() {}
 CString CChar_Transportation::GetDisplayName() const { return m_strName.IsEmpty() ? m_strKindName : m_strName; }
 
 // The picture file comes from a character file: only its last path component is used,
-// inside the picture folder.
+// inside the picture folder. Within one load of a character the transports naming one
+// file share one reading of it.
 bool CChar_Transportation::LoadPicture() {
     m_bPictureLoaded = 0;
     if (m_strPictureFile.IsEmpty()) return false;
-    const CString path = GetPictureDir(m_strPictureFile);
-    if (path == GetPictureDir()) {  // no file name is left ("..", "pictures/")
-        m_picture.Free();
-        AfxMessageBox("Cannot open bitmap: " + path, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    if (m_picture.LoadFile(path, true)) m_bPictureLoaded = 1;
+    if (LoadPictureFile(m_picture, GetPictureDir(m_strPictureFile))) m_bPictureLoaded = 1;
     return m_bPictureLoaded != 0;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -569,6 +570,35 @@ TEST(BitmapResources, WritingPixelsNeverChangesTheResource) {
     ASSERT_TRUE(second.LoadFromResource(IDB_KWZ_SPECTRUM));
     EXPECT_TRUE(IsColour(PixelOf(second, 0, 0), 0, 0, 128));
     EXPECT_TRUE(IsColour(PixelOf(first, 0, 0), 1, 1, 1));
+}
+
+// ---- Shared pictures ----
+
+TEST(BitmapSharing, ASharedImageShowsTheSamePixelsUntilOneIsWritten) {
+    for (const Image& picture : {bmptest::Rgb24(3, 2), bmptest::Indexed8(4, 4)}) {
+        auto source = std::make_unique<CDibImage>();
+        ASSERT_TRUE(ReadBmp(*source, bmptest::Bmp(picture)));
+        CDibImage shared;
+        ASSERT_TRUE(shared.ShareImage(*source));
+        EXPECT_EQ(shared.GetHeader(), source->GetHeader()) << "one block of pixels";
+        EXPECT_EQ(shared.GetColorCount(), source->GetColorCount());
+        EXPECT_EQ(shared.GetPalette().IsCreated(), source->GetPalette().IsCreated());
+        const RGBQUAD before = PixelOf(*source, 1, 1);
+        source.reset();  // the block stays while one image holds it
+        EXPECT_TRUE(IsColour(PixelOf(shared, 1, 1), before.rgbRed, before.rgbGreen, before.rgbBlue));
+
+        CDibImage writer;
+        ASSERT_TRUE(writer.ShareImage(shared));
+        writer.SetPixel(0, 0, RGBQUAD{9, 8, 7, 0});
+        if (picture.bitCount == 24) {
+            EXPECT_NE(writer.GetHeader(), shared.GetHeader()) << "the writer took a copy of its own";
+            EXPECT_TRUE(IsColour(PixelOf(writer, 0, 0), 7, 8, 9));
+        }
+        EXPECT_FALSE(IsColour(PixelOf(shared, 0, 0), 7, 8, 9));
+    }
+    CDibImage empty, image;
+    EXPECT_FALSE(image.ShareImage(empty));
+    EXPECT_FALSE(image.IsLoaded());
 }
 
 // ---- Copies of the header ----

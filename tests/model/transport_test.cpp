@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 #include "archive_helpers.h"
 #include "bitmap_bytes.h"
 #include "model/armor.h"
+#include "model/character.h"
+#include "model/character_file.h"
 #include "model/container.h"
 #include "model/note.h"
 #include "model/transport.h"
@@ -393,6 +398,61 @@ TEST_F(TransportPicture, MissingPictureShowsItsMessageAndLeavesNoPicture) {
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "Cannot open bitmap: " + CString(m_dir.File("cart.bmp").c_str()));
     EXPECT_EQ(boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+}
+
+// Hundreds of transports of one file naming the same two pictures, one of them missing:
+// the load reads each picture once, shares it among the transports, and tells of the
+// missing one once.
+TEST_F(TransportPicture, ALoadReadsEachPictureOnceForEveryTransportNamingIt) {
+    CChar_Character stored;
+    for (int i = 0; i < 300; ++i) {
+        auto* transport = new CChar_Transportation;
+        transport->SetPictureFile(i % 2 ? "horse.bmp" : "cart.bmp");
+        stored.GetTransports()->Add(transport);
+    }
+    const std::vector<BYTE> file = StoreCharacterToBytes(stored);
+
+    kwztest::MessageRecorder boxes;
+    for (int load = 1; load <= 2; ++load) {
+        std::unique_ptr<CChar_Character> loaded(LoadCharacterFromBytes(file.data(), file.size()));
+        ASSERT_TRUE(loaded);
+        const CObArray& transports = *loaded->GetTransports();
+        ASSERT_EQ(transports.GetSize(), 300);
+        const auto* horse = static_cast<const CChar_Transportation*>(transports.GetAt(1));
+        ASSERT_TRUE(horse->IsPictureLoaded());
+        for (int i = 0; i < transports.GetSize(); ++i) {
+            const auto* transport = static_cast<const CChar_Transportation*>(transports.GetAt(i));
+            EXPECT_EQ(transport->IsPictureLoaded(), i % 2 == 1) << i;
+            if (i % 2) {
+                EXPECT_EQ(transport->GetPicture().GetHeader(), horse->GetPicture().GetHeader()) << i;
+            }
+        }
+        ASSERT_EQ(boxes.Count(), static_cast<size_t>(load)) << "one message for the missing picture in each load";
+        EXPECT_EQ(boxes[load - 1].text, "Cannot open bitmap: " + CString(m_dir.File("cart.bmp").c_str()));
+    }
+}
+
+TEST_F(TransportPicture, TransportsSharingAPictureDrawTheirOwnPixels) {
+    CChar_Character stored;
+    for (int i = 0; i < 2; ++i) {
+        auto* transport = new CChar_Transportation;
+        transport->SetPictureFile("horse.bmp");
+        stored.GetTransports()->Add(transport);
+    }
+    const std::vector<BYTE> file = StoreCharacterToBytes(stored);
+    std::unique_ptr<CChar_Character> loaded(LoadCharacterFromBytes(file.data(), file.size()));
+    ASSERT_TRUE(loaded);
+    auto* first = static_cast<CChar_Transportation*>(loaded->GetTransports()->GetAt(0));
+    auto* second = static_cast<CChar_Transportation*>(loaded->GetTransports()->GetAt(1));
+    RGBQUAD before{};
+    second->GetPicture().GetPixel(0, 0, &before);
+    first->GetPicture().SetPixel(0, 0, RGBQUAD{1, 2, 3, 0});
+    RGBQUAD after{};
+    second->GetPicture().GetPixel(0, 0, &after);
+    EXPECT_EQ(std::tie(after.rgbRed, after.rgbGreen, after.rgbBlue),
+              std::tie(before.rgbRed, before.rgbGreen, before.rgbBlue));
+    first->GetPicture().GetPixel(0, 0, &after);
+    EXPECT_EQ(after.rgbRed, 3);
 }
 
 }  // namespace

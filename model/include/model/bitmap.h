@@ -42,6 +42,11 @@ public:
     BOOL ReadFromStream(CFile& file);
     BOOL ReadFrameStream(CFile& file);
 
+    // Makes this image show the source's picture without copying its pixels: the two
+    // hold one block until either writes a pixel with SetPixel, which first gives the
+    // writer a copy of its own. FALSE, with the image empty, when the source holds none.
+    BOOL ShareImage(const CDibImage& source);
+
     // Releases the image, its palette and any frame file.
     void Free();
     // Builds the palette and the index header from the colour table (when there is one).
@@ -99,6 +104,8 @@ private:
     // Offset of frame i's DIB and its drawing position, from the frame table.
     bool FrameEntry(int frame, size_t& offset, LONG& left, LONG& top) const;
     BOOL Fail(const char* message);
+    // Before pixels are written: a block shared with another image is copied first.
+    bool OwnPixels();
 
     BOOL m_bFromResource;
     CPalette m_palette;

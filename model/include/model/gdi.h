@@ -106,9 +106,13 @@ typedef KwzGlobalBlock* HGLOBAL;
 HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
 void* GlobalLock(HGLOBAL block);
 BOOL GlobalUnlock(HGLOBAL block);
-// Frees the block; returns null.
+// Frees the block (for a shared block: gives up one hold on it); returns null.
 HGLOBAL GlobalFree(HGLOBAL block);
 size_t GlobalSize(HGLOBAL block);
+// Ours: one more hold on the block, which lives until GlobalFree has been called once for
+// each hold. Returns the block. Whether more than one hold is on it.
+HGLOBAL KwzGlobalShare(HGLOBAL block);
+bool KwzGlobalIsShared(HGLOBAL block);
 
 // ---- Palette ----
 
