@@ -1,10 +1,10 @@
 // The possession dispatchers and their books, in their order of comparison.
-#include "possess/possess_dispatch.h"
+#include "possess_dispatch.h"
 
 #include "kwz_codes.h"
 #include "model/advantage.h"
 #include "model/skill.h"
-#include "possess/possess_tables.h"
+#include "possess_tables.h"
 
 namespace {
 

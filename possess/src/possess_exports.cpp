@@ -3,7 +3,7 @@
 #include "possess/possess_exports.h"
 
 #include "model/host_objects.h"
-#include "possess/possess_dispatch.h"
+#include "possess_dispatch.h"
 
 int possess_DoPossessAdChecking(CObArray* ownedList, CObject* character, CObject* candidate, int enabled) {
     if (enabled == 0) return 1;

@@ -1,5 +1,5 @@
 // The twelve possession rule kinds.
-#include "possess/possess_kinds.h"
+#include "possess_kinds.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // The refusal messages of the possession rules: one stop-icon OK box each.
-#include "possess/possess_kinds.h"
+#include "possess_kinds.h"
 #include "possess_attributes.h"
 #include "platform/msgbox.h"
 

@@ -1,10 +1,10 @@
 // The interpreter of the possession tables and the row appliers that hand a row's
 // arguments to its kind.
-#include "possess/possess_rows.h"
+#include "possess_rows.h"
 
 #include "KWZUtilities.h"
 #include "model/character.h"
-#include "possess/possess_kinds.h"
+#include "possess_kinds.h"
 
 bool RunPossessTable(PossessTable table, const PossessCall& call) {
     for (const PossessRow& row : table)

@@ -2,7 +2,7 @@
 // one stop-icon box each refusal shows.
 #include <gtest/gtest.h>
 
-#include "possess/possess_kinds.h"
+#include "possess_kinds.h"
 #include "rule_fixtures.h"
 #include "support/message_recorder.h"
 

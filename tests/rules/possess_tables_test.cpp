@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "possess/possess_dispatch.h"
+#include "possess_dispatch.h"
 #include "possess/possess_exports.h"
-#include "possess/possess_rows.h"
+#include "possess_rows.h"
 #include "rule_fixtures.h"
 #include "model/note.h"
 #include "support/message_recorder.h"

@@ -1,5 +1,5 @@
 // Possession tables of source book #5, the basic rulebook.
-#include "possess/possess_tables.h"
+#include "possess_tables.h"
 
 constinit const PossessTable PossessAdRules_Book5{};
 constinit const PossessTable PossessDisadRules_Book5{};

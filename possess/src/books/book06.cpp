@@ -1,5 +1,5 @@
 // Possession tables of source book #6.
-#include "possess/possess_tables.h"
+#include "possess_tables.h"
 
 constinit const PossessTable PossessAdRules_Book6{};
 constinit const PossessTable PossessDisadRules_Book6{};

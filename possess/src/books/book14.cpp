@@ -1,5 +1,5 @@
 // Possession tables of source book #14.
-#include "possess/possess_tables.h"
+#include "possess_tables.h"
 
 constinit const PossessTable PossessAdRules_Book14{};
 constinit const PossessTable PossessDisadRules_Book14{};

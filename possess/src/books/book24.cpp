@@ -1,4 +1,4 @@
 // Possession tables of source book #24.
-#include "possess/possess_tables.h"
+#include "possess_tables.h"
 
 constinit const PossessTable PossessSpellRules_Book24{};

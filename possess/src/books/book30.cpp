@@ -1,5 +1,5 @@
 // Possession tables of source book #30.
-#include "possess/possess_tables.h"
+#include "possess_tables.h"
 
 constinit const PossessTable PossessSkillRules_Book30{};
 constinit const PossessTable PossessSpellRules_Book30{};

@@ -1,5 +1,5 @@
 // Possession tables of source book #34.
-#include "possess/possess_tables.h"
+#include "possess_tables.h"
 
 constinit const PossessTable PossessAdRules_Book34{};
 constinit const PossessTable PossessDisadRules_Book34{};

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "kwz_book_rules.h"
-#include "possess/possess_rows.h"
+#include "possess_rows.h"
 
 using PossessBookTable = KWZBookRuleSet<const PossessTable*>;
 

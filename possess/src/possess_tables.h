@@ -2,7 +2,7 @@
 // table of a kind is what the dispatcher of that kind runs for a candidate of the book;
 // a table without rows allows every candidate.
 #pragma once
-#include "possess/possess_rows.h"
+#include "possess_rows.h"
 
 extern const PossessTable PossessAdRules_Book1;
 extern const PossessTable PossessDisadRules_Book1;
