@@ -12,6 +12,8 @@
 //   };
 //   constinit const PossessTable PossessAdRules_Book1{kRows};  // in src/books/book01.cpp
 #pragma once
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "platform/cstring.h"
@@ -48,6 +50,9 @@ enum class PossessValue : unsigned char {
     HTTotal,            // the HT total
     BasicSpeedLessOne,  // the whole part of the Basic Speed (the fraction dropped), minus 1
 };
+
+// The selectors of an attribute minimum's row.
+enum PossessAttributeSelector : int { kSelectST = 1, kSelectDX = 2, kSelectIQ = 3, kSelectHT = 4 };
 
 struct PossessRow;
 using PossessTable = std::span<const PossessRow>;
@@ -288,4 +293,30 @@ constexpr PossessRow PossessSubTableRow(const PossessTable& table) {
     row.kind = possess_rows::SubTable;
     row.subTable = &table;
     return row;
+}
+
+// ---- Rows generated at compile time ----
+// Where a table's rows follow from a list (variants that exclude one another), a generator
+// writes them: a callable that hands each row in order to the `add` it is given.
+//
+//   constexpr auto kGenerate = [](auto add) { for (LONG v : {1, 2}) add(SomeRow(v)); };
+//   constexpr auto kRows = GeneratePossessRows<CountPossessRows(kGenerate)>(kGenerate);
+
+template <class Generator>
+consteval std::size_t CountPossessRows(Generator generate) {
+    std::size_t count = 0;
+    generate([&count](const PossessRow&) { ++count; });
+    return count;
+}
+
+template <std::size_t N, class Generator>
+consteval std::array<PossessRow, N> GeneratePossessRows(Generator generate) {
+    std::array<PossessRow, N> rows{};
+    std::size_t count = 0;
+    generate([&](const PossessRow& row) {
+        if (count == N) throw "more rows than counted";  // not a constant: the build stops
+        rows[count++] = row;
+    });
+    if (count != N) throw "fewer rows than counted";
+    return rows;
 }

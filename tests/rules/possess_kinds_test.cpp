@@ -12,14 +12,6 @@ namespace {
 
 constexpr UINT kStopOk = MB_OK | MB_ICONSTOP;
 
-const char* const kAdDisadConflict =
-    " cannot be taken!\nCharacter already possesses Advantages/Disadvantages which disallow this!";
-const char* const kSkillConflict = " cannot be taken!\nCharacter already possesses skills which disallow this!";
-const char* const kLevelSkillConflict =
-    " cannot be taken at this level!\nCharacter already possesses skills which disallow this!";
-const char* const kAdDisadLevelConflict =
-    " cannot be taken!\nCharacter already possesses Advantages/Disadvantages at a level which disallow this!";
-
 class PossessKinds : public ::testing::Test {
 protected:
     void ExpectOneRefusal(const CString& text) {

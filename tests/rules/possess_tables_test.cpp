@@ -32,11 +32,6 @@ constexpr PossessRow Noting(const char* name, bool refuses = false) {
     return row;
 }
 
-// A character whose Basic Speed a test can set (the host computes it).
-struct SpeedCharacter : CChar_Character {
-    void SetBasicSpeed(double speed) { m_dBasicSpeed = speed; }
-};
-
 class PossessTables : public ::testing::Test {
 protected:
     void SetUp() override { g_ran.clear(); }

@@ -95,6 +95,21 @@ inline std::vector<CString> Notes(const CChar_Character& character) {
     return notes;
 }
 
+// A character whose Basic Speed a test can set (the host computes it).
+struct SpeedCharacter : CChar_Character {
+    void SetBasicSpeed(double speed) { m_dBasicSpeed = speed; }
+};
+
+// The possession library's refusal texts, after the row's display name.
+inline constexpr const char* kAdDisadConflict =
+    " cannot be taken!\nCharacter already possesses Advantages/Disadvantages which disallow this!";
+inline constexpr const char* kSkillConflict =
+    " cannot be taken!\nCharacter already possesses skills which disallow this!";
+inline constexpr const char* kLevelSkillConflict =
+    " cannot be taken at this level!\nCharacter already possesses skills which disallow this!";
+inline constexpr const char* kAdDisadLevelConflict =
+    " cannot be taken!\nCharacter already possesses Advantages/Disadvantages at a level which disallow this!";
+
 // Hands an item to a list of the character's (which then owns it) and returns it.
 template <class Item>
 Item* File(CObArray* list, std::unique_ptr<Item> item) {
