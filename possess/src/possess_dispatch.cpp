@@ -4,6 +4,7 @@
 #include "kwz_codes.h"
 #include "model/advantage.h"
 #include "model/skill.h"
+#include "possess_list_index.h"
 #include "possess_tables.h"
 
 namespace {
@@ -36,7 +37,11 @@ constexpr PossessBookTable kSpellBooks[] = {
 
 bool RunPossessBookTable(std::span<const PossessBookTable> books, const CString& source, const PossessCall& call) {
     const PossessBookTable* book = FindBookRuleSet(books, source);
-    return !book || RunPossessTable(*book->ruleSet, call);
+    if (!book) return true;
+    PossessListIndex listIndex;
+    PossessCall indexed = call;
+    indexed.listIndex = &listIndex;
+    return RunPossessTable(*book->ruleSet, indexed);
 }
 
 bool DispatchPossessAdRules(CObArray* ownedList, CChar_Character* character, CChar_Ad_Disad* candidate) {

@@ -6,6 +6,7 @@
 #include "KWZUtilities.h"
 #include "model/host_objects.h"
 #include "possess_attributes.h"
+#include "possess_kind_test.h"
 
 namespace {
 
@@ -14,43 +15,45 @@ bool Concerns(const CChar_Ad_Disad* candidate, LONG candidateId, const CString& 
     return candidate && candidate->GetID() == candidateId && candidate->GetTypeCode() == candidateListCode;
 }
 
+// The ID first: it is read without a copy and sorts out nearly every entry.
 bool IsTrait(const CChar_Ad_Disad& entry, const CString& source, LONG id, const CString& listCode) {
-    return entry.GetSource() == source && entry.GetID() == id && entry.GetTypeCode() == listCode;
+    return entry.GetID() == id && entry.GetSource() == source && entry.GetTypeCode() == listCode;
 }
 
 // Whether an entry of list is a trait that match accepts.
 template <class Match>
 bool HoldsTrait(CObArray* list, Match match) {
     if (!list) return false;
+    PossessKindTest isTrait(RUNTIME_CLASS(CChar_Ad_Disad));
     for (int i = 0; i < list->GetSize(); ++i) {
-        const CChar_Ad_Disad* entry = AsHostAdDisad(list->GetAt(i));
-        if (entry && match(*entry)) return true;
+        CObject* entry = list->GetAt(i);
+        if (isTrait(entry) && match(*static_cast<const CChar_Ad_Disad*>(entry))) return true;
     }
     return false;
 }
 
-// An entry of object type `type` (a skill-family kind) with that source and ID. The type
-// is asked first, so a heading's source and ID are never read.
-bool IsSkillEntry(CObject* entry, const CString& type, const CString& source, LONG id) {
-    if (GetHostObjectType(entry) != type) return false;
-    const CChar_Skill_Base* skill = AsHostSkill(entry);
-    return skill && skill->GetSource() == source && skill->GetID() == id;
+// Whether list holds an entry of object type `type` (a skill-family kind) with that source
+// and ID. Only skill-family entries are read (a heading is none), the ID before the texts.
+bool HoldsSkillEntry(CObArray* list, const CString& type, const CString& source, LONG id) {
+    if (!list) return false;
+    PossessKindTest isSkill(RUNTIME_CLASS(CChar_Skill_Base));
+    for (int i = 0; i < list->GetSize(); ++i) {
+        CObject* entry = list->GetAt(i);
+        if (!isSkill(entry)) continue;
+        const CChar_Skill_Base* skill = static_cast<const CChar_Skill_Base*>(entry);
+        if (skill->GetID() == id && skill->GetObjectType() == type && skill->GetSource() == source) return true;
+    }
+    return false;
 }
 
 // Whether the character's skill list holds a plain skill ("SK") (source, id).
 bool HoldsSkill(CChar_Character* character, const CString& source, LONG id) {
-    if (!character) return false;
-    for (int i = 0; i < character->GetSkillCount(); ++i)
-        if (IsSkillEntry(character->GetSkillAt(i), TYPE_SKILL, source, id)) return true;
-    return false;
+    return character && HoldsPlainSkill(character->GetSkills(), source, id);
 }
 
 // Whether list holds a spell ("SP") (source, id).
 bool HoldsSpell(CObArray* list, const CString& source, LONG id) {
-    if (!list) return false;
-    for (int i = 0; i < list->GetSize(); ++i)
-        if (IsSkillEntry(list->GetAt(i), TYPE_SPELL, source, id)) return true;
-    return false;
+    return HoldsSkillEntry(list, TYPE_SPELL, source, id);
 }
 
 // Shows the refusal and refuses.
@@ -60,6 +63,10 @@ bool Refuse(void (*show)(CString), const CString& displayName) {
 }
 
 }  // namespace
+
+bool HoldsPlainSkill(CObArray* list, const CString& source, LONG id) {
+    return HoldsSkillEntry(list, TYPE_SKILL, source, id);
+}
 
 bool CheckSkillConflict(CChar_Character* character, CChar_Ad_Disad* candidate, LONG candidateId, CString ownedSource,
                         LONG ownedId, CString displayName, CString candidateListCode) {

@@ -64,6 +64,10 @@ bool CheckSkillAdDisadLevelConflict(CObArray* list, CChar_Skill_Base* candidate,
 bool CheckSpellAdDisadConflict(CObArray* list, CChar_Skill_Base* candidate, LONG candidateId, LONG ownedId,
                                CString ownedSource, CString ownedListCode, CString displayName);
 
+// What CheckSkillConflict and CheckLevelSkillConflict look for in the character's skill
+// list: whether list holds a plain skill ("SK") of that book and ID.
+bool HoldsPlainSkill(CObArray* list, const CString& source, LONG id);
+
 // ---- Refusal messages: one box each, stop icon and OK (0x10), help context 0 ----
 
 void ShowSkillConflictMessage(CString displayName);

@@ -24,17 +24,6 @@ class CChar_Character;
 class CChar_Skill_Base;
 class CObArray;
 
-// What a table runs on: the host's objects, already told apart as the model's classes.
-// An advantage or disadvantage table gets the trait candidate (skill null) and the host's
-// list of traits of the candidate's own kind; a skill or spell table gets the skill
-// candidate (trait null, ownedList null).
-struct PossessCall {
-    CObArray* ownedList;
-    CChar_Character* character;
-    CChar_Ad_Disad* trait;
-    CChar_Skill_Base* skill;
-};
-
 // The list a row hands to its kind.
 enum class PossessList : unsigned char {
     None,           // no list: the kind reads the character itself
@@ -42,6 +31,21 @@ enum class PossessList : unsigned char {
     Advantages,     // the character's advantages
     Disadvantages,  // the character's disadvantages
     Spells,         // the character's spells
+};
+
+class PossessListIndex;
+
+// What a table runs on: the host's objects, already told apart as the model's classes.
+// An advantage or disadvantage table gets the trait candidate (skill null) and the host's
+// list of traits of the candidate's own kind; a skill or spell table gets the skill
+// candidate (trait null, ownedList null). listIndex, when given, lets a row read only the
+// entries of its list that it can match (possess_list_index.h).
+struct PossessCall {
+    CObArray* ownedList;
+    CChar_Character* character;
+    CChar_Ad_Disad* trait;
+    CChar_Skill_Base* skill;
+    PossessListIndex* listIndex = nullptr;
 };
 
 // The current value a level row computes from the character just before its kind runs.

@@ -22,10 +22,12 @@ CString SkillConflict(const char* name) { return CString(name) + kSkillConflict;
 CString LevelSkillConflict(const char* name) { return CString(name) + kLevelSkillConflict; }
 CString AdDisadLevelConflict(const char* name) { return CString(name) + kAdDisadLevelConflict; }
 CString HealthTooLow(const char* name) {
-    return CString(name) + " cannot be taken!\nCharacter's Health not high enough to possesses this Advantages/Disadvantages!";
+    return CString(name) +
+           " cannot be taken!\nCharacter's Health not high enough to possesses this Advantages/Disadvantages!";
 }
 CString Surpasses(const char* name, const char* quantity) {
-    return CString(name) + " cannot be taken at this level!\nThis would surpass the Character's current " + quantity + ".";
+    return CString(name) + " cannot be taken at this level!\nThis would surpass the Character's current " + quantity +
+           ".";
 }
 
 // Where the character holds an item.
@@ -66,7 +68,9 @@ protected:
                 break;
             }
             case Where::Skills: File(character.GetSkills(), MakeSkill(*item.book, item.id)); break;
-            case Where::Defaults: File(character.GetSkills(), MakeSkill<CChar_Skill_Default>(*item.book, item.id)); break;
+            case Where::Defaults:
+                File(character.GetSkills(), MakeSkill<CChar_Skill_Default>(*item.book, item.id));
+                break;
             case Where::Spells: File(character.GetSpells(), MakeSpell(*item.book, item.id)); break;
         }
     }
@@ -74,7 +78,8 @@ protected:
     // Asks the library as the host does: a trait with the character's list of its own kind.
     int Take(CChar_Ad_Disad& trait) {
         const CString code = trait.GetTypeCode();
-        CObArray* own = code == LIST_AD || code == LIST_RACAD ? character.GetAdvantages() : character.GetDisadvantages();
+        CObArray* own =
+            code == LIST_AD || code == LIST_RACAD ? character.GetAdvantages() : character.GetDisadvantages();
         return possessAd(own, &character, &trait, 1);
     }
     int Take(CChar_Skill_Base& skill) { return possessSkill(&character, &skill, 1); }
@@ -150,7 +155,8 @@ const Case kCases[] = {
     // Source book #5, the basic rulebook.
     {"Acute Vision beside Bad Sight", {&LIST_AD, &BOOK_5, 5}, {{Disadvantages, &LIST_DISAD, &BOOK_5, 7}},
      AdDisadConflict("Acute Vision")},
-    {"Acute Vision beside a racial Bad Sight", {&LIST_AD, &BOOK_5, 5}, {{Disadvantages, &LIST_RACDISAD, &BOOK_5, 7}}, ""},
+    {"Acute Vision beside a racial Bad Sight", {&LIST_AD, &BOOK_5, 5}, {{Disadvantages, &LIST_RACDISAD, &BOOK_5, 7}},
+     ""},
     {"Acute Vision beside a disadvantage 7 of #12", {&LIST_AD, &BOOK_5, 5}, {{Disadvantages, &LIST_DISAD, &BOOK_12, 7}},
      ""},
     {"Good Appearance twice", {&LIST_AD, &BOOK_5, 10}, {{Advantages, &LIST_AD, &BOOK_5, 10}},
@@ -181,7 +187,8 @@ const Case kCases[] = {
      AdDisadConflict("Diplomacy")},
     {"Heraldry beside Non-Inconographic", {nullptr, &BOOK_5, 79}, {{Disadvantages, &LIST_RACDISAD, &BOOK_1, 43}},
      AdDisadConflict("Heraldry")},
-    {"Heraldry beside a disadvantage 43 of #1", {nullptr, &BOOK_5, 79}, {{Disadvantages, &LIST_DISAD, &BOOK_1, 43}}, ""},
+    {"Heraldry beside a disadvantage 43 of #1", {nullptr, &BOOK_5, 79}, {{Disadvantages, &LIST_DISAD, &BOOK_1, 43}},
+     ""},
     {"a spell of #5", {nullptr, &BOOK_5, 172, 0.0, true}, {{Disadvantages, &LIST_DISAD, &BOOK_5, 49}}, ""},
     // Source books #6 and #47.
     {"Enhanced Move +0.1 beside #1's", {&LIST_RACAD, &BOOK_6, 2}, {{Advantages, &LIST_RACAD, &BOOK_1, 20}},

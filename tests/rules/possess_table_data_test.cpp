@@ -225,12 +225,14 @@ TEST(PossessTableData, VariantGroupsExcludeTheOtherVariantsInTheirOrder) {
     };
     const Case cases[] = {
         {PossessMagicalAptitudeVariants_Book5, basic, Join({all12, all30, all34, all14})},
-        {PossessMagicalAptitudeVariants_Book12, {4, BOOK_12}, Join({Variants(BOOK_12, 1, 3), {basic}, all30, all34, all14})},
+        {PossessMagicalAptitudeVariants_Book12, {4, BOOK_12},
+         Join({Variants(BOOK_12, 1, 3), {basic}, all30, all34, all14})},
         {PossessMagicalAptitudeVariants_Book30, {1, BOOK_30},
          Join({{{1, BOOK_30}}, all12, {basic}, Variants(BOOK_30, 2, 9), all34, all14})},
         {PossessMagicalAptitudeVariants_Book34, {3, BOOK_34},
          Join({all12, all30, {basic}, Variants(BOOK_34, 1, 2), Variants(BOOK_34, 4, 5), all14})},
-        {PossessMagicalAptitudeVariants_Book14, {3, BOOK_14}, Join({all12, all30, all34, Variants(BOOK_14, 1, 2), {basic}})},
+        {PossessMagicalAptitudeVariants_Book14, {3, BOOK_14},
+         Join({all12, all30, all34, Variants(BOOK_14, 1, 2), {basic}})},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GroupOf(c.table, c.candidate), c.excluded) << c.candidate.first << " " << c.candidate.second;

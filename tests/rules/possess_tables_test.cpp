@@ -9,6 +9,7 @@
 
 #include "possess_dispatch.h"
 #include "possess/possess_exports.h"
+#include "possess_list_index.h"
 #include "possess_rows.h"
 #include "rule_fixtures.h"
 #include "model/note.h"
@@ -134,6 +135,72 @@ TEST_F(PossessTables, TraitRowsPassASkillCandidateAndSkillRowsATrait) {
     auto trait = MakeTrait(LIST_RACAD, BOOK_5, 2);
     EXPECT_TRUE(RunPossessTable(rows, TraitCall(trait.get())));
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// The index of the call's lists by ID only spares reading entries that cannot match:
+// with it and without it, every kind of row gives the same verdict and the same boxes,
+// whatever the lists hold (IDs at the ends of the range, other books, list codes,
+// variants and costs, entries of other kinds, null entries).
+TEST_F(PossessTables, TheIndexOfTheListsChangesNoVerdict) {
+    const LONG ids[] = {1, 7, 0, -3, INT32_MIN, INT32_MAX, 1024, 7};
+    int n = 0;
+    for (LONG id : ids) {
+        for (CObArray* list : {static_cast<CObArray*>(&owned), character.GetDisadvantages()}) {
+            auto trait = MakeTrait(n % 3 ? LIST_DISAD : LIST_RACDISAD, n % 4 ? BOOK_5 : BOOK_12, id);
+            trait->SetSubOption(n % 3);
+            trait->SetSubOptionSource(BOOK_5);
+            trait->SetCost(n % 2 ? -15.0 : -10.0);
+            File(list, std::move(trait));
+            ++n;
+        }
+        File(character.GetSkills(), MakeSkill(n % 4 ? BOOK_5 : BOOK_12, id));
+        File(character.GetSpells(), MakeSpell(BOOK_24, id));
+    }
+    owned.Add(nullptr);
+    owned.Hold(MakeSkill(BOOK_5, 9));  // no trait: its ID counts for nothing
+    File(character.GetSkills(), std::make_unique<CChar_Skill_Heading>());
+    File(character.GetSkills(), MakeSkill<CChar_Skill_Default>(BOOK_5, 12));
+    File(character.GetSpells(), MakeSkill(BOOK_24, 13));  // a skill among the spells
+
+    auto trait = MakeTrait(LIST_DISAD, BOOK_5, 66);
+    trait->SetCost(-15.0);
+    trait->SetSubOption(1);
+    trait->SetSubOptionSource(BOOK_5);
+    auto skill = MakeSkill(BOOK_5, 2);
+    const PossessCall calls[] = {TraitCall(trait.get()), {nullptr, &character, nullptr, skill.get()}};
+    const LONG asked[] = {1, 7, 0, -3, INT32_MIN, INT32_MAX, 1024, 9, 12, 13, 2, 8};  // held or not, by kind
+    for (LONG ownedId : asked) {
+        for (LONG variant : {0, 1, 2}) {
+            const PossessRow rows[] = {
+                AdDisadConflictRow(PossessList::Passed, 66, BOOK_5, ownedId, "passed", LIST_DISAD, LIST_DISAD),
+                AdDisadConflictRow(PossessList::Disadvantages, 66, BOOK_12, ownedId, "other book", LIST_DISAD,
+                                   LIST_RACDISAD),
+                VariantNumberConflictRow(PossessList::Passed, 66, 1, BOOK_5, ownedId, variant, "number", LIST_DISAD,
+                                         LIST_DISAD),
+                VariantConflictRow(PossessList::Disadvantages, ownedId, BOOK_5, 1, BOOK_5, LIST_DISAD, variant, BOOK_5,
+                                   LIST_DISAD, "variant"),
+                SkillConflictRow(66, BOOK_5, ownedId, "skill", LIST_DISAD),
+                LevelSkillConflictRow(66, BOOK_5, ownedId, "skill at a level", -15.0, LIST_DISAD),
+                SpellConflictRow(PossessList::Spells, 66, LIST_DISAD, ownedId, BOOK_24, "spell"),
+                SkillAdDisadConflictRow(PossessList::Disadvantages, 2, BOOK_5, ownedId, "skill's trait", LIST_DISAD),
+                SkillAdDisadLevelConflictRow(PossessList::Passed, 2, BOOK_5, ownedId, "at a cost", -15.0, LIST_DISAD),
+                SpellAdDisadConflictRow(PossessList::Disadvantages, 2, ownedId, BOOK_12, LIST_RACDISAD, "spell's"),
+            };
+            for (const PossessRow& row : rows) {
+                for (PossessCall call : calls) {
+                    call.ownedList = &owned;  // a skill row may search it too
+                    boxes.Clear();
+                    const bool walked = row.kind(call, row);
+                    const std::vector<CString> walkedBoxes = boxes.Texts();
+                    boxes.Clear();
+                    PossessListIndex index;
+                    call.listIndex = &index;
+                    EXPECT_EQ(row.kind(call, row), walked) << row.displayName << " " << ownedId << " " << variant;
+                    EXPECT_EQ(boxes.Texts(), walkedBoxes) << row.displayName << " " << ownedId << " " << variant;
+                }
+            }
+        }
+    }
 }
 
 constexpr PossessRow kBook5Rows[] = {Noting("book 5")};
