@@ -3,10 +3,8 @@
 // crash, a hang, a leak or an object freed twice. A loaded character is stored again
 // and the stored bytes loaded once more, so every object the file made is also walked
 // by the writer. Message boxes are answered silently, and the profile points the
-// picture folder (which a transport reads its picture from) at an empty folder of its
-// own, so no input reaches the files of the working folder.
-#include <unistd.h>
-
+// picture folder (which a transport reads its picture from) at a folder of its own, so
+// no input reaches the files of the working folder.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,36 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_surroundings.h"
 #include "model/character.h"
 #include "model/character_file.h"
-#include "platform/msgbox.h"
-#include "platform/winapp.h"
-
-namespace {
-
-struct Surroundings {
-    Surroundings() {
-        AfxSetMessageBoxHandler([](const CString&, UINT type) { return AfxDefaultMessageBoxAnswer(type); });
-        char folder[] = "/tmp/fuzz_character_file.XXXXXX";
-        if (!mkdtemp(folder)) return;
-        m_folder = folder;
-        m_pictures = m_folder + "/pictures";
-        m_profile = m_folder + "/profile.ini";
-        AfxGetApp()->SetProfilePath(m_profile.c_str());
-        AfxGetApp()->WriteProfileString("FILE LOCATIONS", "PICTUREFILE", m_pictures.c_str());
-    }
-    ~Surroundings() {
-        if (m_folder.empty()) return;
-        unlink(m_profile.c_str());
-        rmdir(m_folder.c_str());
-    }
-    std::string m_folder, m_pictures, m_profile;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Surroundings surroundings;
+    static FuzzSurroundings surroundings("fuzz_character_file");
     std::unique_ptr<CChar_Character> character(LoadCharacterFromBytes(data, size));
     if (!character) return 0;
     // What loads must store, and what it stores must load again.

@@ -2,6 +2,7 @@
 // arguments to its kind.
 #include "possess_rows.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "KWZUtilities.h"
@@ -32,9 +33,12 @@ int PossessValueOf(const PossessCall& call, PossessValue value) {
     if (!call.character) return 0;
     switch (value) {
         case PossessValue::HTTotal: return call.character->GetHT();
-        case PossessValue::BasicSpeedLessOne:
-            // Written with no decimals (the fraction dropped) and read back as a whole number.
-            return StringtoLong(DoubletoString(call.character->GetBasicSpeed(), 0, 1, 0)) - 1;
+        case PossessValue::BasicSpeedLessOne: {
+            // Written with no decimals (the fraction dropped) and read back as a whole number;
+            // the smallest number stays the smallest instead of wrapping to the largest.
+            const LONG whole = StringtoLong(DoubletoString(call.character->GetBasicSpeed(), 0, 1, 0));
+            return whole == INT32_MIN ? INT32_MIN : whole - 1;
+        }
         default: return 0;
     }
 }

@@ -100,7 +100,8 @@ TEST_F(PossessTables, LevelRowsReadTheCurrentValueWhenTheyRun) {
         double basicSpeed;
         int value;
     };
-    for (const Case& c : {Case{5.75, 4}, Case{6.0, 5}, Case{4.99, 3}}) {
+    // A speed whose whole part is the smallest number gives the smallest value, not the largest.
+    for (const Case& c : {Case{5.75, 4}, Case{6.0, 5}, Case{4.99, 3}, Case{-2147483648.0, INT32_MIN}}) {
         character.SetBasicSpeed(c.basicSpeed);
         EXPECT_EQ(PossessValueOf(TraitCall(nullptr), PossessValue::BasicSpeedLessOne), c.value) << c.basicSpeed;
     }
