@@ -50,13 +50,10 @@ namespace {
 bool ConcernsTrait(const PossessCall& call, const PossessRow& row) {
     return call.trait && call.trait->GetID() == row.candidateId;
 }
-// The variant kinds also ask for the candidate's variant number, and CheckVariantConflict
-// for the variant's book as well.
+// The variant kinds also ask for the candidate's variant number (CheckVariantConflict for
+// the variant's book as well, a text compared only once the list may hold the owned item).
 bool ConcernsVariant(const PossessCall& call, const PossessRow& row) {
     return ConcernsTrait(call, row) && call.trait->GetSubOption() == row.candidateVariant;
-}
-bool ConcernsVariantOfBook(const PossessCall& call, const PossessRow& row) {
-    return ConcernsVariant(call, row) && call.trait->GetSubOptionSource() == *row.candidateVariantSource;
 }
 bool ConcernsSkill(const PossessCall& call, const PossessRow& row) {
     return call.skill && call.skill->GetID() == row.candidateId;
@@ -91,9 +88,10 @@ bool MayHoldSkill(const PossessCall& call, const PossessRow& row) {
 
 [[gnu::noinline]] bool CallVariantConflict(const PossessCall& call, const PossessRow& row) {
     const std::optional<CObArray*> list = SearchedForVariant(call, row);
-    return !list || CheckVariantConflict(*list, call.trait, row.candidateId, *row.ownedSource, row.candidateVariant,
-                                         *row.candidateVariantSource, *row.candidateListCode, row.ownedVariant,
-                                         *row.ownedVariantSource, *row.ownedListCode, row.displayName);
+    if (!list || call.trait->GetSubOptionSource() != *row.candidateVariantSource) return true;
+    return CheckVariantConflict(*list, call.trait, row.candidateId, *row.ownedSource, row.candidateVariant,
+                                *row.candidateVariantSource, *row.candidateListCode, row.ownedVariant,
+                                *row.ownedVariantSource, *row.ownedListCode, row.displayName);
 }
 
 [[gnu::noinline]] bool CallVariantNumberConflict(const PossessCall& call, const PossessRow& row) {
@@ -130,7 +128,7 @@ bool AdDisadConflict(const PossessCall& call, const PossessRow& row) {
 // Hundreds of variant rows end at their gate for most candidates, so the call of their
 // kind, which builds the texts it takes, stands apart.
 bool VariantConflict(const PossessCall& call, const PossessRow& row) {
-    return !ConcernsVariantOfBook(call, row) || CallVariantConflict(call, row);
+    return !ConcernsVariant(call, row) || CallVariantConflict(call, row);
 }
 
 bool VariantNumberConflict(const PossessCall& call, const PossessRow& row) {
