@@ -4,6 +4,7 @@
 #include "kwz_codes.h"
 #include "model/advantage.h"
 #include "model/skill.h"
+#include "primitives/owned_trait_index.h"
 #include "speccalc_rule_sets.h"
 
 namespace {
@@ -60,12 +61,14 @@ bool DispatchSpecCalcDisadRules(CChar_Character* character, CChar_Ad_Disad* item
 }
 
 bool DispatchSpecCalcSkillRules(CChar_Character* character, CChar_Skill_Base* skill) {
+    const SpecCalcTraitIndexScope ownedTraits;  // the skill's rules change no advantage or disadvantage
     const SpecCalcSkillCall call{character, skill};
     RunSpecCalcRules(SpecCalcSkillRules_EverySkill, call);  // its result is not used
     return RunSpecCalcBookRules(kSkillBooks, skill->GetSource(), call);
 }
 
 bool DispatchSpecCalcSpellRules(CChar_Character* character, CChar_Skill_Base* spell) {
+    const SpecCalcTraitIndexScope ownedTraits;  // the spell's rules change no advantage or disadvantage
     const SpecCalcSkillCall call{character, spell};
     for (const SpecCalcSkillRuleSet* rules : kSpellRuleSets) RunSpecCalcRules(*rules, call);
     return true;

@@ -23,10 +23,15 @@
 #include <span>
 #include <variant>
 
+#include "books/book01_own_rules.h"
 #include "books/book05_own_rules.h"
+#include "books/book05_skill_rules.h"
 #include "primitives/attribute_defence.h"
+#include "primitives/racial_traits.h"
 #include "primitives/reaction_checks.h"
+#include "primitives/skill_side.h"
 #include "primitives/skill_spell_bonus.h"
+#include "primitives/spell_side.h"
 #include "speccalc_call.h"
 
 // A rule of a rule set's own that takes nothing but the call; it runs at its place in
@@ -61,11 +66,23 @@ using SpecCalcItemRow = std::variant<
     ApplySmellTasteCheckBonusFromDescRow, ApplyMentalStunCheckBonusFromDescRow,
     ApplyPhysicalStunCheckBonusFromDescRow, ApplyCripplingInjuryCheckBonusFromDescRow,
     ApplyReactionBonusBySubOptionRow,
+    // Racial items
+    ApplyRacialSkillCategoryBonusRow, ApplyRacialBasicSpeedRow,
     // Rules of the rule sets' own
-    ApplyBonusToSkillSlotFromDescRow, SpecCalcItemOwnRule>;
+    ApplyBonusToSkillSlotFromDescRow, RacialAttributeRow, SpecCalcItemOwnRule>;
 
 // The rows of the skill and spell rule sets.
 using SpecCalcSkillRow = std::variant<
+    // Skills
+    ApplySkillBonusIfHasAdvantageRow, ApplySkillBonusFromAdvantageDescRow, ApplySkillBonusIfHasAdvantageCostRow,
+    ApplySkillOptionBonusIfHasAdvantageRow, ApplyAttributeShortfallPenaltyRow, ApplySkillBonusIfHasEitherItemRow,
+    ApplySkillBonusFromMentalLevelRow, ApplyIQBandSkillBonusRow, ApplyMageryLevelSkillBonusRow,
+    // Spells
+    ApplySpellBonusIfHasAdvantageRow, ApplySpellElementBonusIfHasAdvantageRow,
+    ApplySpellCollegeBonusIfHasAdvantageRow, ApplySpellBonusIfHasAdvantageLevelRow,
+    ApplySpellGroupBonusIfHasAdvantageRow, ApplyAllSpellsBonusIfHasAdvantageRow, ApplySpellBonusFromMentalLevelRow,
+    // Racial skill rules
+    ApplyRacialSkillModifiersRow, ApplyRacialSkillCategoryBonusToSkillRow,
     // Rules of the rule sets' own
     SpecCalcSkillOwnRule>;
 

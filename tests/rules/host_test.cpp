@@ -79,8 +79,8 @@ TEST_F(Host, TheRoadOfAnAdvantageWithoutRulesAllowsItAsksNothingAndChangesNothin
     auto skill = MakeSkill(BOOK_5, 20, "Area Knowledge");
     CChar_Skill_Base* owned = File(character.GetSkills(), std::move(skill));
     for (const CString& listCode : {LIST_RACAD, LIST_DISAD}) {
-        auto trait = MakeTrait(listCode, BOOK_1, 91);
-        trait->SetDescription("Racial Strength (+2)");
+        auto trait = MakeTrait(listCode, BOOK_1, 90);  // an ID that no rule of the racial book names
+        trait->SetDescription("Racial Trait (+2)");
         CObArray* ownedList = listCode == LIST_RACAD ? character.GetAdvantages() : character.GetDisadvantages();
         kwztest::MessageRecorder boxes({IDNO});
         EXPECT_EQ(possessAd(ownedList, &character, trait.get(), 1), 1);

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "KWZUtilities.h"
-#include "host_library.h"
 #include "model/skill_groups.h"
 #include "model/spell_colleges.h"
-#include "rule_databases.h"
-#include "rule_fixtures.h"
-#include "support/message_recorder.h"
+#include "speccalc_host.h"
 
 using namespace rulestest;
 
@@ -21,50 +18,19 @@ namespace {
 
 using Strings = std::vector<CString>;
 
-class Book5Rules : public ::testing::Test {
+// Book #5's items, and skills and spells of book #5 and #12 by default.
+class Book5Rules : public SpecCalcHost {
 protected:
-    // The items are named by their descriptions; their rows' look-ups fail quietly.
-    void SetUp() override {
-        ASSERT_NE(specCalcAd, nullptr) << LoadError();
-        UseNoGameDatabases();
-    }
-
-    // Processes the item as the host does, switched on.
-    void Process(CChar_Ad_Disad* item, bool noNewItems = false) {
-        EXPECT_EQ(specCalcAd(&character, item, 1, noNewItems), 1);
-    }
-
-    // An item the host holds: an advantage or disadvantage of book #5 with its description.
     CChar_Ad_Disad* Item(const CString& listCode, LONG id, const char* description, double cost = 0.0) {
-        auto trait = MakeTrait(listCode, BOOK_5, id);
-        trait->SetDescription(description);
-        trait->SetCost(cost);
-        trait->RecalculateCost();  // its total points are its cost
-        return held.Hold(std::move(trait));
-    }
-    CChar_Ad_Disad* Variant(CChar_Ad_Disad* item, LONG subOption, const CString& subOptionSource) {
-        item->SetSubOption(subOption);
-        item->SetSubOptionSource(subOptionSource);
-        return item;
+        return SpecCalcHost::Item(BOOK_5, listCode, id, description, cost);
     }
     CChar_Skill_Base* OwnSkill(LONG id, const char* name, LONG groups = 0, const CString& source = BOOK_5) {
-        CChar_Skill_Base* skill = File(character.GetSkills(), MakeSkill(source, id, name));
-        skill->SetGroups(groups);
-        return skill;
+        return SpecCalcHost::OwnSkill(source, id, name, groups);
     }
     CChar_Skill_Spell* OwnSpell(LONG id, const char* name, LONG colleges, const CString& source = BOOK_12) {
-        CChar_Skill_Spell* spell = File(character.GetSpells(), MakeSpell(source, id, name));
-        spell->AddCollege(colleges);
-        return spell;
+        return SpecCalcHost::OwnSpell(source, id, name, colleges);
     }
-    void OwnRacial(LONG id, const char* description) {
-        File(character.GetAdvantages(), MakeTrait(LIST_RACAD, BOOK_1, id))->SetDescription(description);
-    }
-
-    AdSpecCalcFn specCalcAd = BindAs<AdSpecCalcFn>(kExports[4].decoratedName);
-    kwztest::MessageRecorder databaseFailures;
-    CChar_Character character;
-    OwnedList held;
+    void OwnRacial(LONG id, const char* description) { Own(BOOK_1, LIST_RACAD, id, description); }
 };
 
 // ---- Advantages ----

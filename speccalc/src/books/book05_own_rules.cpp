@@ -13,7 +13,6 @@ constexpr LONG kSecretTrueNameId = 95;
 const char* const kSecretTrueName = "Secret: True Name";
 constexpr double kSecretTrueNameCost = -20.0;
 
-constexpr LONG kMoveLimitDisad = 42;
 // Skills of book #5 that the move limit penalises whatever their groups.
 constexpr LONG kMoveLimitSkills[] = {3, 41, 47, 135, 148, 194};
 

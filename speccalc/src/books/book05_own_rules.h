@@ -24,6 +24,9 @@ void AddSecretTrueName(const SpecCalcItemCall& call);
 // the move limit penalises gets the penalty (3, 6, 6; else 0) with a note, also a 0 one.
 void ApplyMoveLimitDisad(const SpecCalcItemCall& call);
 
+// The move limit's disadvantage ("DISAD"), whose rule on the skill side penalises a skill
+// added later.
+constexpr LONG kMoveLimitDisad = 42;
 // The penalty that disadvantage 42 with this sub-option gives a penalised skill.
 LONG MoveLimitPenalty(LONG subOption);
 // Whether the move limit penalises the skill: one in the group "CW-MELEE" or "CW-BLOCK",

@@ -1,4 +1,12 @@
-// Special-calculation rule sets of source book #24.
+// Special-calculation rule sets of source book #24: skill 6 adds the character's Magery level.
 #include "speccalc_rule_sets.h"
 
-constinit const SpecCalcSkillRuleSet SpecCalcSkillRules_Book24{};
+namespace {
+
+constexpr SpecCalcSkillRow kSkillRows[] = {
+    ApplyMageryLevelSkillBonusRow{SpecCalcList::Advantages, 6},
+};
+
+}  // namespace
+
+constinit const SpecCalcSkillRuleSet SpecCalcSkillRules_Book24{kSkillRows};

@@ -97,6 +97,11 @@ inline LONG WrappingSum(LONG a, LONG b) {
     return static_cast<LONG>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// a × b in 32 bits, wrapping as WrappingSum does.
+inline LONG WrappingProduct(LONG a, LONG b) {
+    return static_cast<LONG>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
 // A skill's bonus rises by amount (a negative amount lowers it).
 inline void RaiseBonus(CChar_Skill_Base& skill, LONG amount) { skill.SetBonus(WrappingSum(skill.GetBonus(), amount)); }
 
