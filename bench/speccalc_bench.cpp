@@ -1,9 +1,10 @@
-// Special calculations of the basic rulebook's advantages and disadvantages through the
-// library's entry point, on characters of 100, 1,000 and 10,000 owned items, with the game
-// database connection warm (the items' names are read from it once). An item that no row
-// names runs every row of its rule set and must take at most 10 µs (median) at 1,000
-// items; the rows that walk a whole list must grow with the items: ten times the items at
-// most twelve times the time.
+// Special calculations through the library's entry points, on characters of 100, 1,000 and
+// 10,000 owned items, with the game database connection warm (the items' names are read
+// from it once): the basic rulebook's advantages and disadvantages, skills (the racial
+// skill rules and the basic rulebook's skill rules) and spells (every book's spell rules).
+// An item that no row names runs every row of its rule sets and must take at most 10 µs
+// (median) at 1,000 items; the rows that walk a whole list must grow with the items: ten
+// times the items at most twelve times the time.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -22,10 +23,10 @@ using namespace rulestest;
 // the rules append do not pile up without end.
 constexpr int kRunsPerCharacter = 4096;
 
-// Processes the item for characters of state.range(0) items to which owns adds what the
-// item's rows need.
-void Process(benchmark::State& state, const std::function<std::unique_ptr<CChar_Ad_Disad>()>& makeItem,
-             const std::function<void(CChar_Character&)>& owns = {}) {
+// Runs process(character) for characters of state.range(0) items to which owns adds what
+// the item's rows need.
+void Run(benchmark::State& state, const std::function<int(CChar_Character*)>& process,
+         const std::function<void(CChar_Character&)>& owns) {
     rulebench::CountBoxes();
     UseRuleGameDatabases();
     auto fresh = [&] {
@@ -34,8 +35,7 @@ void Process(benchmark::State& state, const std::function<std::unique_ptr<CChar_
         return character;
     };
     auto character = fresh();
-    std::unique_ptr<CChar_Ad_Disad> item = makeItem();
-    speccalc_DoSpecialCalcAdProc(character.get(), item.get(), 1, true);  // warms the connection
+    process(character.get());  // warms the connection
     rulebench::g_boxes = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -45,11 +45,28 @@ void Process(benchmark::State& state, const std::function<std::unique_ptr<CChar_
             runs = 0;
             state.ResumeTiming();
         }
-        const int result = speccalc_DoSpecialCalcAdProc(character.get(), item.get(), 1, true);
+        const int result = process(character.get());
         benchmark::DoNotOptimize(result);
     }
     if (rulebench::g_boxes != 0) state.SkipWithError("a message box was shown");
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Processes the advantage or disadvantage.
+void Process(benchmark::State& state, const std::function<std::unique_ptr<CChar_Ad_Disad>()>& makeItem,
+             const std::function<void(CChar_Character&)>& owns = {}) {
+    std::unique_ptr<CChar_Ad_Disad> item = makeItem();
+    Run(
+        state, [&](CChar_Character* character) { return speccalc_DoSpecialCalcAdProc(character, item.get(), 1, true); },
+        owns);
+}
+
+// Processes the skill or spell, which the host holds.
+void ProcessSkill(benchmark::State& state, std::unique_ptr<CChar_Skill_Base> skill,
+                  const std::function<void(CChar_Character&)>& owns = {}) {
+    Run(
+        state, [&](CChar_Character* character) { return speccalc_DoSpecialCalcSkillProc(character, skill.get(), 1); },
+        owns);
 }
 
 std::unique_ptr<CChar_Ad_Disad> Advantage(const CString& listCode, LONG id, double cost, LONG subOption = 0,
@@ -87,9 +104,41 @@ void BM_SpecCalcMoveLimitOverEverySkill(benchmark::State& state) {
         });
 }
 
+// A skill of book #5 that no row names: the racial skill rules and every row of the book's
+// skill rules run, and those that look for an owned item (the racial items, the move
+// limit) walk the whole advantage or disadvantage list.
+void BM_SpecCalcSkillNoRowNames(benchmark::State& state) { ProcessSkill(state, MakeSkill(BOOK_5, 1, "Skill")); }
+
+// A spell while the character owns no advantage a spell row names: every row of the six
+// spell sets walks the whole advantage list.
+void BM_SpecCalcSpellNoRowNames(benchmark::State& state) { ProcessSkill(state, MakeSpell(BOOK_5, 1, "Spell")); }
+
+// A spell while the character owns Magical Aptitude of an elemental variant, last in its
+// advantage list: every row walks to it, three of them give the spell its bonus.
+void BM_SpecCalcSpellOfElementalMagery(benchmark::State& state) {
+    ProcessSkill(state, MakeCollegeSpell(BOOK_5, 1, "Elemental Water"), [](CChar_Character& character) {
+        File(character.GetAdvantages(), MakeMagery(BOOK_30, 6, 16.0));
+    });
+}
+
+// Languages (skill 99): its tenth goes to every skill 93 of the skill list, the last one
+// of them last in the list, after Language Talent at the end of the advantage list.
+void BM_SpecCalcLanguagesOverEverySkill(benchmark::State& state) {
+    auto languages = MakeSkill(BOOK_5, 99, "Languages");
+    languages->SetBaseLevel(14);
+    ProcessSkill(state, std::move(languages), [](CChar_Character& character) {
+        File(character.GetAdvantages(), MakeTrait(LIST_AD, BOOK_5, 22))->SetDescription("Language Talent (+1)");
+        File(character.GetSkills(), MakeSkill(BOOK_5, 93, "Linguistics"));
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_SpecCalcAdvantageNoRowNames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpecCalcSpellListBonusOverEverySpell)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpecCalcElementalBonusOverEverySpell)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpecCalcMoveLimitOverEverySkill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpecCalcSkillNoRowNames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpecCalcSpellNoRowNames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpecCalcSpellOfElementalMagery)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpecCalcLanguagesOverEverySkill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
