@@ -6,7 +6,6 @@
 #include "KWZUtilities.h"
 #include "model/host_objects.h"
 #include "possess_attributes.h"
-#include "possess_kind_test.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ bool IsTrait(const CChar_Ad_Disad& entry, const CString& source, LONG id, const 
 template <class Match>
 bool HoldsTrait(CObArray* list, Match match) {
     if (!list) return false;
-    PossessKindTest isTrait(RUNTIME_CLASS(CChar_Ad_Disad));
+    HostKindTest isTrait(RUNTIME_CLASS(CChar_Ad_Disad));
     for (int i = 0; i < list->GetSize(); ++i) {
         CObject* entry = list->GetAt(i);
         if (isTrait(entry) && match(*static_cast<const CChar_Ad_Disad*>(entry))) return true;
@@ -36,7 +35,7 @@ bool HoldsTrait(CObArray* list, Match match) {
 // and ID. Only skill-family entries are read (a heading is none), the ID before the texts.
 bool HoldsSkillEntry(CObArray* list, const CString& type, const CString& source, LONG id) {
     if (!list) return false;
-    PossessKindTest isSkill(RUNTIME_CLASS(CChar_Skill_Base));
+    HostKindTest isSkill(RUNTIME_CLASS(CChar_Skill_Base));
     for (int i = 0; i < list->GetSize(); ++i) {
         CObject* entry = list->GetAt(i);
         if (!isSkill(entry)) continue;

@@ -5,8 +5,8 @@
 
 #include "model/advantage.h"
 #include "model/character.h"
+#include "model/host_objects.h"
 #include "model/skill.h"
-#include "possess_kind_test.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void PossessListIndex::Read::Add(CObject* entry, LONG id) {
 }
 
 PossessListIndex::Read PossessListIndex::ReadList(const PossessCall& call, PossessList list) {
-    PossessKindTest isSkill(RUNTIME_CLASS(CChar_Skill_Base));
+    HostKindTest isSkill(RUNTIME_CLASS(CChar_Skill_Base));
     if (list == PossessList::None) {
         const int count = call.character ? call.character->GetSkillCount() : 0;
         Read read(count);
@@ -84,7 +84,7 @@ PossessListIndex::Read PossessListIndex::ReadList(const PossessCall& call, Posse
     CObArray* entries = PossessListOf(call, list);
     const int count = entries ? entries->GetSize() : 0;
     Read read(count);
-    PossessKindTest isTrait(RUNTIME_CLASS(CChar_Ad_Disad));
+    HostKindTest isTrait(RUNTIME_CLASS(CChar_Ad_Disad));
     for (int i = 0; i < count; ++i) {
         CObject* entry = entries->GetAt(i);
         if (list == PossessList::Spells) {

@@ -11,6 +11,7 @@
 #include "model/character.h"
 #include "model/skill.h"
 #include "model/spell.h"
+#include "platform/cobject.h"
 
 // The object's type code ("SK", "CHAR", ...); empty for null and for an object outside
 // the model's root (an equipment sheet, a note, a list), which has no type code to ask.
@@ -43,3 +44,31 @@ inline CChar_Skill_Spell* AsHostSpell(CObject* object) {
     if (!object || !object->IsKindOf(RUNTIME_CLASS(CChar_Skill_Spell))) return nullptr;
     return static_cast<CChar_Skill_Spell*>(object);
 }
+
+// Whether objects are of a class (or derive from it), for one walk over a list. A host
+// object's class record is the host's own, so it matches the library's record of a class
+// only by name; a list holds a few classes many times, so a walk asks once per class record.
+class HostKindTest {
+public:
+    explicit HostKindTest(const CRuntimeClass* kind) : m_kind(kind) {}
+
+    bool operator()(const CObject* object) {
+        if (!object) return false;
+        const CRuntimeClass* record = object->GetRuntimeClass();
+        for (int i = 0; i < m_count; ++i)
+            if (m_seen[i].record == record) return m_seen[i].is;
+        const bool is = record->IsDerivedFrom(m_kind);
+        if (m_count < kRemembered) m_seen[m_count++] = {record, is};
+        return is;
+    }
+
+private:
+    static constexpr int kRemembered = 8;
+    struct Seen {
+        const CRuntimeClass* record;
+        bool is;
+    };
+    const CRuntimeClass* m_kind;
+    Seen m_seen[kRemembered];
+    int m_count = 0;
+};

@@ -21,18 +21,10 @@ struct SpecCalcTraitIndexScope::ListIndex {
         ids.reserve(size);
         traits.reserve(size);
         pool.reserve(size);  // a trait is gathered under its one ID: the pool never moves
-        // The class check by name is slow; a list holds objects of a few classes.
-        const CRuntimeClass* lastClass = nullptr;
-        bool lastIsTrait = false;
+        HostKindTest isTrait(RUNTIME_CLASS(CChar_Ad_Disad));
         for (int i = 0; i < size; ++i) {
             CObject* entry = list->GetAt(i);
-            if (!entry) continue;
-            const CRuntimeClass* entryClass = entry->GetRuntimeClass();
-            if (entryClass != lastClass) {
-                lastClass = entryClass;
-                lastIsTrait = AsHostAdDisad(entry) != nullptr;
-            }
-            if (!lastIsTrait) continue;
+            if (!isTrait(entry)) continue;
             auto* trait = static_cast<CChar_Ad_Disad*>(entry);
             ids.push_back(trait->GetID());
             traits.push_back(trait);

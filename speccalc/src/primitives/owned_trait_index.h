@@ -19,7 +19,6 @@
 
 class CChar_Ad_Disad;
 class CObArray;
-class CRuntimeClass;
 
 class SpecCalcTraitIndexScope {
 public:
