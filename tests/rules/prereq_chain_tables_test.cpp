@@ -1,6 +1,6 @@
 // The chain tables of books #5, #30 and #24 as data: their counts, the shape of every
-// spell's run of rules, and the book #30 rules held against the plain requirements of the
-// book #30 prerequisite table, which they repeat.
+// spell's run of rules, and the book #30 and #24 rules held against the plain requirements
+// of those books' prerequisite tables, which they repeat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,6 +225,33 @@ TEST(SpellChainTables, Book30RepeatsThePlainRequirementsOfItsPrerequisiteTable) 
     }
     EXPECT_EQ(next, actual.size()) << "rules out of order or without rows, from spell "
                                    << (next < actual.size() ? actual[next].spellId : 0);
+}
+
+// Book #24's rows of the spells that are not written out are made of its chain rules, so
+// this holds the written rows, the Magery levels of the spell list and Jump's and Lengthen
+// Limb's rows against them. The rules stop at "Toughen" (270): the spells after it have none.
+TEST(SpellChainTables, Book24RepeatsThePlainRequirementsOfItsPrerequisiteTableUpToToughen) {
+    std::vector<SpellRun> expected;
+    for (const PlainSpell& spell : PlainSpells(PrereqSpellRules_Book24)) {
+        bool otherKind = false;
+        std::vector<std::string> rules = ImpliedRules(spell, otherKind);
+        if (otherKind) rules = {"undetermined"};
+        // Where the two differ, the rows hold and the rules are kept as given: 57 ("Lengthen
+        // Limb") also requires #30 266 and #5 13, the spells its rows list under "Light
+        // Tread"; 326 ("Jump") requires #30 266, where its rule names #30 326.
+        if (spell.spellId == 57) rules = {"Magery 3", "add #30 11"};
+        if (spell.spellId == 326) rules = {"add #30 326"};
+        expected.push_back({spell.spellId, rules});
+        if (spell.spellId == 270) break;
+    }
+    ASSERT_EQ(expected.size(), 352u);
+
+    const std::vector<SpellRun> actual = Runs(kBook24Rules);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].spellId, expected[i].spellId) << "run " << i + 1;
+        EXPECT_EQ(actual[i].rules, expected[i].rules) << expected[i].spellId;
+    }
 }
 
 }  // namespace
