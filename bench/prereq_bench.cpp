@@ -1,4 +1,4 @@
-// Prerequisite checks of book #5 and #30 spells through the library's entry point, on
+// Prerequisite checks of book #5, #30 and #24 spells through the library's entry point, on
 // characters of 100, 1,000 and 10,000 items, every requirement met (no question): the
 // whole table is read for each check and the required items stand at the end of their
 // lists, so every walk is a whole one. A check of a 1,000-item character must take at
@@ -61,8 +61,22 @@ void BM_PrereqWeatherDome(benchmark::State& state) {
         BOOK_30);
 }
 
+// Divination, I Ching of book #24: no disadvantage 37 of book #5, then two spells of each
+// elemental college, so its five rows walk the disadvantages and, four times, the spells
+// reading their college texts, behind the nine parts of book #24's table.
+void BM_PrereqDivinationIChing(benchmark::State& state) {
+    CheckSpell(
+        state, 233,
+        [](CObArray* spells) {
+            for (const char* college : {"Elemental Earth", "Elemental Air", "Elemental Fire", "Elemental Water"})
+                for (LONG i = 0; i < 2; ++i) File(spells, MakeCollegeSpell(BOOK_5, 500 + spells->GetSize(), college));
+        },
+        BOOK_24);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PrereqFireball)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrereqSummonAirElemental)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrereqWeatherDome)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrereqDivinationIChing)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -65,6 +65,11 @@ TEST(PrereqBook24Rows, TheTableRunsNinePartsOfTheirSpells) {
         EXPECT_EQ(kParts[p].spells.size(), spells[p]) << "part " << p + 1;
         EXPECT_EQ(kParts[p].rows.size(), rows[p]) << "part " << p + 1;
     }
+    std::map<int, int> mageryRows;  // by level
+    for (const Part& part : kParts)
+        for (const PrereqRow& row : part.rows)
+            if (row.kind == PrereqKind::MageryLevel) ++mageryRows[row.level];
+    EXPECT_EQ(mageryRows, (std::map<int, int>{{1, 44}, {2, 53}, {3, 35}}));
 }
 
 TEST(PrereqBook24Rows, EachSpellsRowsStandInItsPlaceUnderItsNameWithItsMageryRowFirst) {

@@ -205,6 +205,34 @@ TEST(PrereqTableData, EachBooksTableHasTheRowsAndKindsOfItsBook) {
                                                                          {"PrereqSpellSetCountD", 2},
                                                                          {"special check", 6},
                                                                          {"special requirement", 4}}}},
+        // The book's 713 rows on 381 spells, less the 32 spell rows of the 22 spells after
+        // "Toughen" whose required spells no list names (they keep their Magery rows alone, and
+        // 18 of them have no row), and with Flying Carpet's check as one row more (its two
+        // further rows are its own). Trace Teleport's three spell rows are one requirement,
+        // joined as alternatives; they count as three rows, as the book counts them.
+        {"PrereqSpellRules_Book24", PrereqSpellRules_Book24,
+         {713 - 32 + 1, 381 - 18, {{"PrereqCollegeCount", 53},
+                                   {"PrereqCollegeSpread", 10},
+                                   {"PrereqCombinedCollegeCount", 1},
+                                   {"PrereqHasSkill", 471 - 32},
+                                   {"PrereqHasSkillEither", 10},
+                                   {"PrereqHasSkillEitherSource", 9},
+                                   {"PrereqHasSkillOrCollegeCount", 2},
+                                   {"PrereqHasSpellOrAdvantage", 1},
+                                   {"PrereqLacksAdDisad", 5},
+                                   {"PrereqMageryLevel", 132},
+                                   {"PrereqMinimumCount", 2},
+                                   {"PrereqMinimumValue", 5},
+                                   {"PrereqSkillAnyOfThree", 1},
+                                   {"PrereqSkillOrBoth", 3},
+                                   {"PrereqSpellSetCountD", 2},
+                                   {"PrereqSpellSetCountE", 1},
+                                   {"PrereqSpellSetCountF", 1},
+                                   {"PrereqSpellSetCountG", 1},
+                                   {"PrereqSpellSetCountH", 1},
+                                   {"PrereqSpellSetCountI", 1},
+                                   {"PrereqSpellSetCountJ", 1},
+                                   {"special check", 1}}}},
     };
     for (const Book& book : books) EXPECT_EQ(CountsOf(book.table), book.counts) << book.name;
 }
