@@ -49,30 +49,20 @@ void BM_PrereqSummonAirElemental(benchmark::State& state) {
     });
 }
 
-// Weather Dome of book #30: two spells of each elemental college, so each of its four rows
-// walks the spells reading their college texts, behind the six parts of book #30's table.
-void BM_PrereqWeatherDome(benchmark::State& state) {
-    CheckSpell(
-        state, 328,
-        [](CObArray* spells) {
-            for (const char* college : {"Elemental Air", "Elemental Earth", "Elemental Fire", "Elemental Water"})
-                for (LONG i = 0; i < 2; ++i) File(spells, MakeCollegeSpell(BOOK_5, 500 + spells->GetSize(), college));
-        },
-        BOOK_30);
+// Two spells of each elemental college.
+void TwoOfEachElement(CObArray* spells) {
+    for (const char* college : {"Elemental Air", "Elemental Earth", "Elemental Fire", "Elemental Water"})
+        for (LONG i = 0; i < 2; ++i) File(spells, MakeCollegeSpell(BOOK_5, 500 + spells->GetSize(), college));
 }
 
-// Divination, I Ching of book #24: no disadvantage 37 of book #5, then two spells of each
+// Weather Dome of book #30: two spells of each elemental college, so each of its four rows
+// walks the spells reading their college texts, behind the six parts of book #30's table.
+void BM_PrereqWeatherDome(benchmark::State& state) { CheckSpell(state, 328, TwoOfEachElement, BOOK_30); }
+
+// Divination, I Ching of book #24: no disadvantage 37 of book #5 and two spells of each
 // elemental college, so its five rows walk the disadvantages and, four times, the spells
 // reading their college texts, behind the nine parts of book #24's table.
-void BM_PrereqDivinationIChing(benchmark::State& state) {
-    CheckSpell(
-        state, 233,
-        [](CObArray* spells) {
-            for (const char* college : {"Elemental Earth", "Elemental Air", "Elemental Fire", "Elemental Water"})
-                for (LONG i = 0; i < 2; ++i) File(spells, MakeCollegeSpell(BOOK_5, 500 + spells->GetSize(), college));
-        },
-        BOOK_24);
-}
+void BM_PrereqDivinationIChing(benchmark::State& state) { CheckSpell(state, 233, TwoOfEachElement, BOOK_24); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "model/advantage.h"
 #include "model/character.h"
 #include "model/skill.h"
+#include "prereq_entries.h"
 #include "prereq_kinds.h"
 
 namespace {
@@ -71,6 +72,10 @@ bool RunPrereqTable(PrereqTable table, const PrereqCall& call) {
 }
 
 bool RunPrereqRow(const PrereqRow& row, const PrereqCall& call) { return RunPrereqTable({&row, 1}, call); }
+
+bool PrereqOwnedSpellOrFurtherRows(const PrereqCall& call, const PrereqRow& row) {
+    return PrereqListHoldsItem(PrereqListOf(call, row.input), row.items[0]) || RunPrereqTable(*row.subTable, call);
+}
 
 LONG PrereqCandidateId(const PrereqCall& call) {
     if (call.trait) return call.trait->GetID();

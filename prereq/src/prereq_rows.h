@@ -509,6 +509,18 @@ constexpr PrereqRow PrereqSpecialCheck(LONG candidateId, const char* displayName
     return row;
 }
 
+// A special check whose first alternative is an owned spell: an entry of the owned list
+// with the spell's book and ID, of any type code, passes silently; failing it, the further
+// rows run, each asking its own question (so one candidate may be asked more than once).
+bool PrereqOwnedSpellOrFurtherRows(const PrereqCall& call, const PrereqRow& row);
+constexpr PrereqRow PrereqOwnedSpellOr(LONG candidateId, const char* displayName, const CString& source, LONG ownedId,
+                                       const PrereqTable& furtherRows) {
+    PrereqRow row = PrereqSpecialCheck(candidateId, displayName, PrereqOwnedSpellOrFurtherRows, &furtherRows);
+    row.input = PrereqInput::Owned;
+    row.items[0] = prereq_rows::Item(source, ownedId);
+    return row;
+}
+
 // Runs a whole further table (a part of a long table) with the same call; its false ends
 // this table too.
 constexpr PrereqRow PrereqSubTable(const PrereqTable& table) {

@@ -18,9 +18,6 @@ protected:
     static auto Spell24(LONG id, const CString& name) { return Spell(id, name, BOOK_24); }
 };
 
-// Magical Aptitude of the basic variant at the level (1 to 3).
-void Magery(Sheet& s, int level) { s.Magery(BOOK_5, 1, 5 + 10.0 * level); }
-
 // Spells of book #24, of the ID.
 Owns Spells24(std::vector<LONG> ids) {
     return [=](Sheet& s) {
@@ -47,13 +44,13 @@ TEST_F(PrereqBook24, AlterTerrainAsksForMageryFirstThenEachMissingSpellUntilTheF
         {"No to the Magery question", threeOfFive, {IDNO}, 0, {"Alter Terrain"}},
         {"No to the last question", threeOfFive, {IDYES, IDYES, IDNO}, 0, three},
         {"everything owned", [&](Sheet& s) {
-             Magery(s, 3);
+             s.Magery(3);
              threeOfFive(s);
              s.Spell(25);
              s.Spell(34);
          }, {}, 1, {}},
         {"Magery 2 is not enough", [&](Sheet& s) {
-             Magery(s, 2);
+             s.Magery(2);
              threeOfFive(s);
              s.Spell(25);
              s.Spell(34);
@@ -65,19 +62,19 @@ TEST_F(PrereqBook24, AlterTerrainAsksForMageryFirstThenEachMissingSpellUntilTheF
 TEST_F(PrereqBook24, RowsMatchByIDAndAskUnderTheirOwnName) {
     ExpectCases(Spell24(144, "Some Other Name"), {
         {"nothing owned", kNothing, {IDYES, IDYES}, 1, {"Acid Ball", "Acid Ball"}},
-        {"Magery 2 and Create Acid", [](Sheet& s) { Magery(s, 2); s.Spell(140, BOOK_24); }, {}, 1, {}},
-        {"Create Acid of book #5", [](Sheet& s) { Magery(s, 2); s.Spell(140); }, {}, 0, {"Acid Ball"}},
+        {"Magery 2 and Create Acid", [](Sheet& s) { s.Magery(2); s.Spell(140, BOOK_24); }, {}, 1, {}},
+        {"Create Acid of book #5", [](Sheet& s) { s.Magery(2); s.Spell(140); }, {}, 0, {"Acid Ball"}},
     });
 }
 
 // The spells whose rows the chain rules give: Magery first, the spells in the rules' order.
 TEST_F(PrereqBook24, RowsMadeOfTheChainRulesAskForTheirSpellsInOrder) {
     ExpectCases(Spell24(142, "Acid Jet"), {
-        {"Magery 2 and both spells", [](Sheet& s) { Magery(s, 2); s.Spell(87, BOOK_30); s.Spell(140, BOOK_24); }, {},
+        {"Magery 2 and both spells", [](Sheet& s) { s.Magery(2); s.Spell(87, BOOK_30); s.Spell(140, BOOK_24); }, {},
          1, {}},
-        {"spell 140 lacking", [](Sheet& s) { Magery(s, 2); s.Spell(87, BOOK_30); }, {}, 0, {"Acid Jet"}},
+        {"spell 140 lacking", [](Sheet& s) { s.Magery(2); s.Spell(87, BOOK_30); }, {}, 0, {"Acid Jet"}},
         // Spell 87 is asked for first: it is owned by the second question, which asks anyway.
-        {"spell 87 given at the first question", [](Sheet& s) { Magery(s, 2); }, {IDYES, IDYES}, 1,
+        {"spell 87 given at the first question", [](Sheet& s) { s.Magery(2); }, {IDYES, IDYES}, 1,
          {"Acid Jet", "Acid Jet"}, [](Sheet& s, std::size_t n) { if (n == 0) s.Spell(87, BOOK_30); }},
     });
     ExpectCases(Spell24(66, "Communication"), {
@@ -98,10 +95,10 @@ TEST_F(PrereqBook24, JumpAndLengthenLimbRequireWhatTheirRowsSay) {
         {"spell 326 of book #30", [](Sheet& s) { s.Spell(326, BOOK_30); }, {}, 0, {"Jump"}},
     });
     ExpectCases(Spell24(57, "Lengthen Limb"), {
-        {"Magery 3 and spell 11 of book #30", [](Sheet& s) { Magery(s, 3); s.Spell(11, BOOK_30); }, {IDYES, IDYES},
+        {"Magery 3 and spell 11 of book #30", [](Sheet& s) { s.Magery(3); s.Spell(11, BOOK_30); }, {IDYES, IDYES},
          1, {"Lengthen Limb", "Lengthen Limb"}},
         {"all four", [](Sheet& s) {
-             Magery(s, 3);
+             s.Magery(3);
              s.Spell(11, BOOK_30);
              s.Spell(266, BOOK_30);
              s.Spell(13);
@@ -118,10 +115,10 @@ TEST_F(PrereqBook24, FlyingCarpetNeedsSpell278OrElseMagery2AndThenSpell27) {
          }, {}, 1, {}},
         {"no Magery, spell 27 owned, Yes", [](Sheet& s) { s.Spell(27); }, {IDYES}, 1, {"Flying Carpet"}},
         {"no Magery, spell 27 owned, No", [](Sheet& s) { s.Spell(27); }, {IDNO}, 0, {"Flying Carpet"}},
-        {"Magery 2, no spell 27", [](Sheet& s) { Magery(s, 2); }, {}, 0, {"Flying Carpet"}},
+        {"Magery 2, no spell 27", [](Sheet& s) { s.Magery(2); }, {}, 0, {"Flying Carpet"}},
         {"neither, Yes to both", kNothing, {IDYES, IDYES}, 1, {"Flying Carpet", "Flying Carpet"}},
-        {"Magery 2 and spell 27", [](Sheet& s) { Magery(s, 2); s.Spell(27); }, {}, 1, {}},
-        {"spell 278 of book #24", [](Sheet& s) { Magery(s, 1); s.Spell(278, BOOK_24); s.Spell(27); }, {}, 0,
+        {"Magery 2 and spell 27", [](Sheet& s) { s.Magery(2); s.Spell(27); }, {}, 1, {}},
+        {"spell 278 of book #24", [](Sheet& s) { s.Magery(1); s.Spell(278, BOOK_24); s.Spell(27); }, {}, 0,
          {"Flying Carpet"}},
     });
 }
@@ -140,7 +137,7 @@ TEST_F(PrereqBook24, TraceTeleportIsOneRequirementOfThreeSpellsAskedOnce) {
 TEST_F(PrereqBook24, CountsAndSetsOfOwnedSpells) {
     auto shapeshifter = [](int entries) {
         return [=](Sheet& s) {
-            Magery(s, 3);
+            s.Magery(3);
             s.Spell(37, BOOK_30);
             s.Spells("Animal", entries - 1);
         };
@@ -205,7 +202,7 @@ TEST_F(PrereqBook24, SpellsWhoseRequiredSpellsAreUnknownAskOnlyForMagery) {
     ExpectCases(Spell24(362, "Walk Through Plants"), {{"nothing owned", kNothing, {}, 1, {}}});
     ExpectCases(Spell24(307, "Vigil"), {
         {"nothing owned", kNothing, {IDYES}, 1, {"Vigil"}},
-        {"Magery 1", [](Sheet& s) { Magery(s, 1); }, {}, 1, {}},
+        {"Magery 1", [](Sheet& s) { s.Magery(1); }, {}, 1, {}},
     });
 }
 

@@ -15,9 +15,6 @@ protected:
     static auto Spell30(LONG id, const CString& name) { return Spell(id, name, BOOK_30); }
 };
 
-// Magical Aptitude of the basic variant at the level (1 to 3).
-void Magery(Sheet& s, int level) { s.Magery(BOOK_5, 1, 5 + 10.0 * level); }
-
 // Every row of the six parts is visited, and none concerns a spell that no row names.
 TEST_F(PrereqBook30, ASpellWithoutRowsPassesSilently) {
     ExpectCases(Spell30(13, "Spell"), {{"nothing owned", kNothing, {}, 1, {}}});
@@ -41,7 +38,7 @@ TEST_F(PrereqBook30, AlterVisageAsksForTheCollegeCountThenForTheSpells) {
 TEST_F(PrereqBook30, ActivateRuinsLooksInTheSkillListNotInTheOwnedSpells) {
     auto with = [](std::function<void(Sheet&)> owns) {
         return [=](Sheet& s) {
-            Magery(s, 1);
+            s.Magery(1);
             owns(s);
         };
     };
@@ -73,7 +70,7 @@ TEST_F(PrereqBook30, CurseMissileIsAskedUnderItsTwoNames) {
     for (const Owned& o : owned) {
         const std::string what = std::string(*o.book) + " spell " + std::to_string(o.id);
         auto owns = [=](Sheet& s) {
-            Magery(s, 2);
+            s.Magery(2);
             s.Spell(o.id, *o.book);
         };
         ExpectCases(Spell30(25, "Curse Missile"), {
@@ -85,7 +82,7 @@ TEST_F(PrereqBook30, CurseMissileIsAskedUnderItsTwoNames) {
 TEST_F(PrereqBook30, GreatWishAddsTheIQAndDXTotals) {
     auto attributes = [](LONG iq, LONG dx) {
         return [=](Sheet& s) {
-            Magery(s, 3);
+            s.Magery(3);
             s.Spell(104, BOOK_30);
             s.character.SetBaseIQ(iq - 1);
             s.character.SetIQModifier(1);
@@ -150,8 +147,8 @@ TEST_F(PrereqBook30, ChecksWithAFirstAlternativeOrFurtherTests) {
     });
     ExpectCases(Spell30(272, "Lockmaster"), {
         {"spell 271", [](Sheet& s) { s.Spell(271, BOOK_30); }, {}, 1, {}},
-        {"Magery 2 and spell 266", [](Sheet& s) { Magery(s, 2); s.Spell(266, BOOK_30); }, {}, 1, {}},
-        {"Magery 1 and spell 266", [](Sheet& s) { Magery(s, 1); s.Spell(266, BOOK_30); }, {}, 0, {"Lockmaster"}},
+        {"Magery 2 and spell 266", [](Sheet& s) { s.Magery(2); s.Spell(266, BOOK_30); }, {}, 1, {}},
+        {"Magery 1 and spell 266", [](Sheet& s) { s.Magery(1); s.Spell(266, BOOK_30); }, {}, 0, {"Lockmaster"}},
         {"nothing, Yes to each", kNothing, {IDYES, IDYES}, 1, {"Lockmaster", "Lockmaster"}},
     });
     const char* const ten[] = {"Animal", "Body Control", "Divination", "Elemental Air", "Elemental Earth",
@@ -172,7 +169,7 @@ TEST_F(PrereqBook30, ChecksWithAFirstAlternativeOrFurtherTests) {
         {"six Movement spells", [](Sheet& s) { s.Spells("Elemental Air/Movement", 6); }, {}, 1, {}},
         {"five, Magery 3 and spell 66", [](Sheet& s) {
              s.Spells("Movement", 5);
-             Magery(s, 3);
+             s.Magery(3);
              s.Spell(66, BOOK_30);
          }, {}, 1, {}},
         {"five, Yes to each", [](Sheet& s) { s.Spells("Movement", 5); }, {IDYES, IDYES}, 1,
@@ -180,8 +177,8 @@ TEST_F(PrereqBook30, ChecksWithAFirstAlternativeOrFurtherTests) {
     });
     ExpectCases(Spell30(286, "Sense Spirit"), {
         {"spell 285", [](Sheet& s) { s.Spell(285, BOOK_30); }, {}, 1, {}},
-        {"Magery 1 and spell 6 of book #5", [](Sheet& s) { Magery(s, 1); s.Spell(6); }, {}, 1, {}},
-        {"spell 6 of book #30", [](Sheet& s) { Magery(s, 1); s.Spell(6, BOOK_30); }, {}, 0, {"Sense Spirit"}},
+        {"Magery 1 and spell 6 of book #5", [](Sheet& s) { s.Magery(1); s.Spell(6); }, {}, 1, {}},
+        {"spell 6 of book #30", [](Sheet& s) { s.Magery(1); s.Spell(6, BOOK_30); }, {}, 0, {"Sense Spirit"}},
     });
 }
 
@@ -190,7 +187,7 @@ TEST_F(PrereqBook30, ChecksWithAFirstAlternativeOrFurtherTests) {
 TEST_F(PrereqBook30, NeutralizePoisonAsksAgainAndItsOwnAnswerDecides) {
     auto owns = [](bool magery, bool spell117) {
         return [=](Sheet& s) {
-            if (magery) Magery(s, 3);
+            if (magery) s.Magery(3);
             if (spell117) s.Spell(117, BOOK_30);
         };
     };
@@ -205,7 +202,7 @@ TEST_F(PrereqBook30, NeutralizePoisonAsksAgainAndItsOwnAnswerDecides) {
         {"spell 117 without Magery, No then Yes", owns(false, true), {IDNO, IDYES}, 1, twice},
         {"spell 117 without Magery, No then No", owns(false, true), {IDNO, IDNO}, 0, twice},
         {"neither, Yes then No", owns(false, false), {IDYES, IDNO}, 0, twice},
-        {"Magery 2 and spell 117, Yes", [](Sheet& s) { Magery(s, 2); s.Spell(117, BOOK_30); }, {IDYES}, 1, once},
+        {"Magery 2 and spell 117, Yes", [](Sheet& s) { s.Magery(2); s.Spell(117, BOOK_30); }, {IDYES}, 1, once},
     });
 }
 

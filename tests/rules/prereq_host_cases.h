@@ -36,6 +36,8 @@ struct Sheet {
     void Magery(const CString& variantSource, LONG variant, double points, const CString& listCode = LIST_AD) {
         File(character.GetAdvantages(), MakeMagery(variantSource, variant, points, listCode));
     }
+    // Magical Aptitude of the basic variant at the level (1 to 3).
+    void Magery(int level) { Magery(BOOK_5, 1, 5 + 10.0 * level); }
     void Disadvantage(const CString& listCode, const CString& source, LONG id) {
         File(character.GetDisadvantages(), MakeTrait(listCode, source, id));
     }

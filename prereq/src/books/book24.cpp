@@ -1,10 +1,9 @@
 // Prerequisite table of the spells of source book #24: its nine parts, run in order, each
-// holding the rows of the spells of one stretch of the alphabet, and the Flying Carpet
-// check that part 3 runs among its rows. Every row of every part is visited for each
-// candidate; only the candidate's own rows can ask, and the first No ends the whole table.
+// holding the rows of the spells of one stretch of the alphabet, and the further rows of
+// the Flying Carpet check that part 3 runs among its rows. Every row of every part is
+// visited for each candidate; only the candidate's own rows can ask, and the first No ends
+// the whole table.
 #include "book24.h"
-
-#include "prereq_entries.h"
 
 namespace {
 
@@ -28,10 +27,6 @@ constexpr PrereqRow kFlyingCarpet[] = {
 namespace book24 {
 
 constinit const PrereqTable kFlyingCarpetRows{kFlyingCarpet};
-
-bool FlyingCarpet(const PrereqCall& call, const PrereqRow& row) {
-    return PrereqListHoldsItem(call.ownedList, row.items[0]) || RunPrereqTable(*row.subTable, call);
-}
 
 }  // namespace book24
 

@@ -51,9 +51,7 @@ extern const std::span<const Spell> kPart7Spells;
 extern const std::span<const Spell> kPart8Spells;
 extern const std::span<const Spell> kPart9Spells;
 
-// Flying Carpet (book24.cpp): spell 278 of book #30 owned (an entry of any type code)
-// passes silently; failing it, the further rows run, each asking its own question.
-bool FlyingCarpet(const PrereqCall& call, const PrereqRow& row);
+// Flying Carpet's rows when spell 278 of book #30 is not owned (book24.cpp).
 extern const PrereqTable kFlyingCarpetRows;
 
 // The rows written for the spell (they stand together), or none.
@@ -100,10 +98,8 @@ consteval auto PartRows() {
 
 }  // namespace book24
 
-// Flying Carpet (332): spell 278 of book #30, or else Magery 2 and then spell 27 of book #5.
+// Flying Carpet (332): spell 278 of book #30 (an entry of any type code) passes silently;
+// failing it, Magery 2 and then spell 27 of book #5, each asking its own question.
 constexpr PrereqRow PrereqCheckFlyingCarpet() {
-    PrereqRow row = PrereqSpecialCheck(332, "Flying Carpet", book24::FlyingCarpet, &book24::kFlyingCarpetRows);
-    row.input = PrereqInput::Owned;
-    row.items[0] = {&BOOK_30, 278};
-    return row;
+    return PrereqOwnedSpellOr(332, "Flying Carpet", BOOK_30, 278, book24::kFlyingCarpetRows);
 }

@@ -22,7 +22,6 @@ namespace book30 {
 
 // Checks that ask themselves: a first alternative met passes silently; failing it, the
 // check's further rows run, each asking its own question under the check's name.
-bool OwnedSpellOrFurtherRows(const PrereqCall& call, const PrereqRow& row);     // the owned spell items[0]
 bool CollegeSpellsOrFurtherRows(const PrereqCall& call, const PrereqRow& row);  // count spells of the college
 bool NeutralizePoison(const PrereqCall& call, const PrereqRow& row);
 // Requirements that only decide; the table asks under the row's name when they are unmet.
@@ -39,19 +38,11 @@ extern const PrereqTable kEtherealBodyRows;
 extern const PrereqTable kSenseSpiritRows;
 extern const PrereqSpellSet kCurseMissileSpells;
 
-constexpr PrereqRow OwnedSpellOr(LONG spellId, const char* name, const CString& source, LONG ownedId,
-                                 const PrereqTable& furtherRows) {
-    PrereqRow row = PrereqSpecialCheck(spellId, name, OwnedSpellOrFurtherRows, &furtherRows);
-    row.input = PrereqInput::Owned;
-    row.items[0] = {&source, ownedId};
-    return row;
-}
-
 }  // namespace book30
 
 // Beast Seeker (2): spell 67 of book #5, or else spell 2 of book #5 and 2 spells of set A.
 constexpr PrereqRow PrereqCheckBeastSeeker() {
-    return book30::OwnedSpellOr(2, "Beast Seeker", BOOK_5, 67, book30::kBeastSeekerRows);
+    return PrereqOwnedSpellOr(2, "Beast Seeker", BOOK_5, 67, book30::kBeastSeekerRows);
 }
 
 // Curse Missile (25): one of eight spells of book #5.
@@ -100,12 +91,12 @@ constexpr PrereqRow PrereqCheckSeeInvisible() {
 
 // Lockmaster (272): spell 271 of book #30, or else Magery 2 and spell 266 of book #30.
 constexpr PrereqRow PrereqCheckLockmaster() {
-    return book30::OwnedSpellOr(272, "Lockmaster", BOOK_30, 271, book30::kLockmasterRows);
+    return PrereqOwnedSpellOr(272, "Lockmaster", BOOK_30, 271, book30::kLockmasterRows);
 }
 
 // Teleport (280): spell 279 of book #30, or else spells of 10 colleges and IQ 15.
 constexpr PrereqRow PrereqCheckTeleport() {
-    return book30::OwnedSpellOr(280, "Teleport", BOOK_30, 279, book30::kTeleportRows);
+    return PrereqOwnedSpellOr(280, "Teleport", BOOK_30, 279, book30::kTeleportRows);
 }
 
 // Ethereal Body (284): 6 spells of Movement, or else Magery 3 and spell 66 of book #30.
@@ -120,5 +111,5 @@ constexpr PrereqRow PrereqCheckEtherealBody() {
 
 // Sense Spirit (286): spell 285 of book #30, or else Magery 1 and spell 6 of book #5.
 constexpr PrereqRow PrereqCheckSenseSpirit() {
-    return book30::OwnedSpellOr(286, "Sense Spirit", BOOK_30, 285, book30::kSenseSpiritRows);
+    return PrereqOwnedSpellOr(286, "Sense Spirit", BOOK_30, 285, book30::kSenseSpiritRows);
 }

@@ -53,12 +53,8 @@ constinit const PrereqTable kEtherealBodyRows{kEtherealBody};
 constinit const PrereqTable kSenseSpiritRows{kSenseSpirit};
 constinit const PrereqSpellSet kCurseMissileSpells{"Curse Missile", kCurseMissile};
 
-// In these two, each further row asks on its own, so a character lacking both may be asked
-// twice for the one spell; deliberate, as the book's rules have it.
-bool OwnedSpellOrFurtherRows(const PrereqCall& call, const PrereqRow& row) {
-    return Owns(call, row.items[0]) || RunPrereqTable(*row.subTable, call);
-}
-
+// Each further row asks on its own, so a character lacking both may be asked twice for the
+// one spell; deliberate, as the book's rules have it (as with PrereqOwnedSpellOr's checks).
 bool CollegeSpellsOrFurtherRows(const PrereqCall& call, const PrereqRow& row) {
     return prereq_tests::CollegeCount(call, row) || RunPrereqTable(*row.subTable, call);
 }
