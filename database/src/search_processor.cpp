@@ -131,15 +131,19 @@ CObArray* CSearchProcessor::Search(TBL_Base* table) {
     return results.Release();
 }
 
-void CSearchProcessor::ExecuteStatement(TBL_Base* table, CString (TBL_Base::*builder)()) {
-    CDaoDatabase database;
-    if (!OpenTableDatabase(table, &database)) return;
+void CSearchProcessor::RunStatement(TBL_Base* table, CString (TBL_Base::*builder)(), CDaoDatabase* database) {
     CString sql = (table->*builder)();
     if (sql.IsEmpty())
         throw CDaoException(kErrNoStatement,
                             "No statement to run: this table builds none, or its table name is not allowed here "
                             "(a name holding \"[\" or \"]\", or one that is not a sub-table of the table's kind).");
-    database.Execute(sql, dbFailOnError);
+    database->Execute(sql, dbFailOnError);
+}
+
+void CSearchProcessor::ExecuteStatement(TBL_Base* table, CString (TBL_Base::*builder)()) {
+    CDaoDatabase database;
+    if (!OpenTableDatabase(table, &database)) return;
+    RunStatement(table, builder, &database);
     database.Close();
 }
 
@@ -150,6 +154,22 @@ void CSearchProcessor::UpdateRecord(TBL_Base* table) { ExecuteStatement(table, &
 void CSearchProcessor::CreateTable(TBL_Base* table) { ExecuteStatement(table, &TBL_Base::GetCreateTableSQL); }
 
 void CSearchProcessor::DropTable(TBL_Base* table) { ExecuteStatement(table, &TBL_Base::GetDropTableSQL); }
+
+void CSearchProcessor::AddRecord(TBL_Base* table, CDaoDatabase* database) {
+    RunStatement(table, &TBL_Base::GetInsertSQL, database);
+}
+
+void CSearchProcessor::UpdateRecord(TBL_Base* table, CDaoDatabase* database) {
+    RunStatement(table, &TBL_Base::GetUpdateSQL, database);
+}
+
+void CSearchProcessor::CreateTable(TBL_Base* table, CDaoDatabase* database) {
+    RunStatement(table, &TBL_Base::GetCreateTableSQL, database);
+}
+
+void CSearchProcessor::DropTable(TBL_Base* table, CDaoDatabase* database) {
+    RunStatement(table, &TBL_Base::GetDropTableSQL, database);
+}
 
 CObArray* CSearchProcessor::ListSubTables(TBL_Base* table) {
     CDaoDatabase database;

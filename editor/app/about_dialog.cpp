@@ -6,11 +6,12 @@
 
 #include "editor/window_templates.h"
 #include "platform/msgbox.h"
+#include "qt_text.h"
 #include "template_view.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     const DialogTemplate& dialog = AboutBoxTemplate();
-    setWindowTitle(QString::fromUtf8(dialog.caption.GetString()));
+    setWindowTitle(ToQt(dialog.caption));
     auto* client = new QWidget(this);
     CTemplateView view(dialog, client);
     auto* layout = new QVBoxLayout(this);

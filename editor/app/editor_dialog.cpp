@@ -13,11 +13,10 @@
 #include "about_dialog.h"
 #include "bitmap_button.h"
 #include "editor/editor_codes.h"
+#include "qt_text.h"
 #include "template_view.h"
 
 namespace {
-
-QString ToQt(const CString& text) { return QString::fromUtf8(text.GetString(), text.GetLength()); }
 
 const UINT kButtons[] = {IDC_PREVIOUS_BTN, IDC_NEXT_BTN, IDC_EDIT_BTN, IDC_ADD_BTN};
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/msgbox.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ const ButtonSet& ButtonsOf(UINT type) {
 QMessageBox* MakeMessageBox(const CString& text, UINT type, QWidget* parent) {
     auto* box = new QMessageBox(parent ? parent : QApplication::activeWindow());
     box->setWindowTitle(QApplication::applicationDisplayName());
-    box->setText(QString::fromUtf8(text.GetString(), text.GetLength()));
+    box->setText(ToQt(text));
     box->setTextFormat(Qt::PlainText);
     box->setIcon(QMessageBox::NoIcon);
     for (const auto& [style, icon] : kIcons)

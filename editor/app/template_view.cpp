@@ -2,16 +2,29 @@
 #include "template_view.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include "bitmap_button.h"
+#include "qt_text.h"
+#include "spin_arrows.h"
 
 namespace {
 
-QString ToQt(const CString& text) { return QString::fromUtf8(text.GetString(), text.GetLength()); }
+Qt::FocusPolicy FocusOf(const ControlTemplate& control) {
+    return (control.style & CS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+Qt::ScrollBarPolicy ScrollBarOf(const ControlTemplate& control) {
+    return (control.style & CS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+}
 
 }  // namespace
 
@@ -70,15 +83,50 @@ QWidget* CTemplateView::Make(const ControlTemplate& control, QWidget* client) co
         case ControlKind::ListBox: {
             auto* list = new QListWidget(client);
             list->setFrameShape((control.style & CS_BORDER) ? QFrame::Box : QFrame::NoFrame);
-            list->setVerticalScrollBarPolicy((control.style & CS_VSCROLL) ? Qt::ScrollBarAlwaysOn
-                                                                            : Qt::ScrollBarAsNeeded);
+            list->setVerticalScrollBarPolicy(ScrollBarOf(control));
             list->setFocusPolicy((control.style & CS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
             return list;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, client);
+            edit->setFrame((control.style & CS_BORDER) != 0);
+            edit->setFocusPolicy(FocusOf(control));
+            return edit;
+        }
+        case ControlKind::MultiLineEdit: {
+            auto* edit = new QPlainTextEdit(text, client);
+            edit->setFrameShape((control.style & CS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+            edit->setVerticalScrollBarPolicy(ScrollBarOf(control));
+            edit->setTabChangesFocus(true);
+            edit->setFocusPolicy(FocusOf(control));
+            return edit;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(client);
+            combo->setFocusPolicy(FocusOf(control));
+            return combo;
+        }
+        case ControlKind::ScrollBar: return new CSpinArrows(client);
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(text, client);
+            box->setFocusPolicy(FocusOf(control));
+            return box;
+        }
+        case ControlKind::RadioButton: {
+            // The dialog's logic checks one button of a group; Qt's own grouping would
+            // join every radio button of the window into one.
+            auto* radio = new QRadioButton(text, client);
+            radio->setAutoExclusive(false);
+            radio->setFocusPolicy(FocusOf(control));
+            return radio;
         }
         case ControlKind::Static: break;
     }
     auto* label = new QLabel(text, client);
-    label->setAlignment(Qt::AlignTop | ((control.style & CS_RIGHT) ? Qt::AlignRight : Qt::AlignLeft));
+    const Qt::Alignment across = (control.style & CS_RIGHT)    ? Qt::AlignRight
+                                 : (control.style & CS_CENTER) ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft;
+    label->setAlignment(Qt::AlignTop | across);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

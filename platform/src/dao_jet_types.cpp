@@ -109,10 +109,11 @@ void MapDefinition(const std::string& s, size_t begin, size_t end, std::vector<E
     size_t typeEnd = SkipToken(s, typeBegin);
     const JetTypeRow* row = FindType(s, typeBegin, typeEnd);
     if (!row) return;
-    // A size or seed in parentheses goes too: SQLite numbers rows only for the bare
-    // type INTEGER, and ignores sizes anyway.
+    // A size or seed in parentheses goes too (SQLite numbers rows only for the bare type
+    // INTEGER), but for a text column: "TEXT(50)" keeps its declared width, which the
+    // engine ignores and a reader of the table's description finds.
     size_t after = SkipSpace(s, typeEnd);
-    if (after < end && s[after] == '(') {
+    if (after < end && s[after] == '(' && std::strcmp(row->sqlite, "TEXT") != 0) {
         size_t close = s.find(')', after);
         if (close != std::string::npos && close < end) typeEnd = close + 1;
     }

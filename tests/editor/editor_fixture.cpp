@@ -29,6 +29,53 @@ void ExecuteOn(const std::string& databasePath, const std::string& sql) {
     for (const CString& statement : KWZSplitSqlScript(sql)) database.Execute(statement, dbFailOnError);
 }
 
+void ResetEditorDatabase(const std::string& databasePath) {
+    CDaoDatabase database;
+    database.Open(databasePath.c_str(), FALSE, FALSE, DatabaseConnectString());
+    std::vector<CString> tables;
+    const int count = database.GetTableDefCount();
+    for (int i = 0; i < count; ++i) {
+        CDaoTableDefInfo info;
+        database.GetTableDefInfo(i, info);
+        tables.push_back(info.m_strName);
+    }
+    database.Execute("BEGIN", dbFailOnError);  // one commit for all: much faster
+    for (const CString& table : tables) database.Execute("DROP TABLE [" + table + "]", dbFailOnError);
+    for (const CString& statement :
+         KWZSplitSqlScript(ReadTextFile(EditorSchemaPath()) + "\n" + ReadFixtureFile("editor_rows.sql")))
+        database.Execute(statement, dbFailOnError);
+    database.Execute("COMMIT", dbFailOnError);
+}
+
+CString QueryText(const std::string& databasePath, const std::string& sql, const char* column) {
+    CDaoDatabase database;
+    database.Open(databasePath.c_str(), FALSE, FALSE, DatabaseConnectString());
+    CDaoRecordset rows(&database);
+    rows.Open(dbOpenSnapshot, sql.c_str(), dbReadOnly);
+    return rows.IsEOF() ? CString("<no row>") : rows.GetFieldText(column);
+}
+
+CString StoredText(const std::string& databasePath, const std::string& table, LONG identifier, const char* column) {
+    return QueryText(databasePath, "SELECT * FROM [" + table + "] WHERE [Identifier] = " + std::to_string(identifier),
+                     column);
+}
+
+void SuiteDatabase::Make() {
+    m_dir = std::make_unique<TempDir>();
+    m_database = MakeEditorDatabase(m_dir->Path());
+    m_profile = AfxGetApp()->GetProfilePath().str();
+}
+
+void SuiteDatabase::Remove() {
+    AfxDaoTerm();  // the cached connection lets the file go
+    m_dir.reset();
+}
+
+void SuiteDatabase::Use(bool reset) const {
+    AfxGetApp()->SetProfilePath(m_profile.c_str());
+    if (reset) ResetEditorDatabase(m_database);
+}
+
 RecordDialogResult ScriptedDialogs::RunRecordDialog(const RecordDialogRequest& request) {
     requests.push_back(request);
     if (m_answers.empty()) return RecordDialogResult{};

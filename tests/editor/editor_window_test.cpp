@@ -60,21 +60,16 @@ QStringList PopupTitles(const CEditorDlg& window) {
 
 class EditorWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_dir = new kwztest::TempDir;
-        kwztest::MakeEditorDatabase(s_dir->Path());
-    }
-    static void TearDownTestSuite() {
-        AfxDaoTerm();
-        delete s_dir;
-    }
-    static kwztest::TempDir* s_dir;
+    static void SetUpTestSuite() { s_suite.Make(); }
+    static void TearDownTestSuite() { s_suite.Remove(); }
+    void SetUp() override { s_suite.Use(); }
+    static kwztest::SuiteDatabase s_suite;
 
     kwztest::MessageRecorder boxes;
     kwztest::ScriptedDialogs dialogs;
 };
 
-kwztest::TempDir* EditorWindowTest::s_dir = nullptr;
+kwztest::SuiteDatabase EditorWindowTest::s_suite;
 
 }  // namespace
 

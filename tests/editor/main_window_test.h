@@ -26,17 +26,9 @@ inline std::ostream& operator<<(std::ostream& os, const Buttons& b) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_dir = new kwztest::TempDir;
-        s_database = kwztest::MakeEditorDatabase(s_dir->Path());
-        s_profile = AfxGetApp()->GetProfilePath().str();
-    }
-    static void TearDownTestSuite() {
-        AfxDaoTerm();
-        delete s_dir;
-        s_dir = nullptr;
-    }
-    void SetUp() override { AfxGetApp()->SetProfilePath(s_profile.c_str()); }
+    static void SetUpTestSuite() { s_suite.Make(); }
+    static void TearDownTestSuite() { s_suite.Remove(); }
+    void SetUp() override { s_suite.Use(); }
 
     // The rows' texts as the window shows them, for rows 1 to count.
     std::vector<CString> Labels(int count) const {
@@ -61,9 +53,7 @@ protected:
         return {c.previousEnabled, c.editEnabled, c.nextEnabled, c.addEnabled};
     }
 
-    static kwztest::TempDir* s_dir;
-    static std::string s_database;
-    static std::string s_profile;
+    static kwztest::SuiteDatabase s_suite;
 
     kwztest::MessageRecorder boxes;
     CAfxPrompt prompt;

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, ChoosingTheCurrentTableAgainShowsItsFirstRecord) {
 TEST_F(MainWindowTest, AddHandsTheCountToTheDialogAndShowsTheNewRecord) {
     window.ChooseTable("RACDISAD");
     dialogs.Push({IDOK, false}, [](const RecordDialogRequest&) {
-        kwztest::ExecuteOn(s_database,
+        kwztest::ExecuteOn(s_suite.Path(),
                            "INSERT INTO [Racial Disadvantages] ([Identifier],[ID],[Category Identifier],[Cost],[Page],"
                            "[Style Identifier]) VALUES (1,'Short Lifespan',1,'-10','R9',2);");
     });
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, AddHandsTheCountToTheDialogAndShowsTheNewRecord) {
     EXPECT_EQ(window.TotalRecords(), 1);
     EXPECT_EQ(window.Value(1), "Short Lifespan");
     EXPECT_EQ(ButtonStates(), (Buttons{false, true, false, true}));
-    kwztest::ExecuteOn(s_database, "DELETE FROM [Racial Disadvantages];");
+    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Racial Disadvantages];");
 }
 
 TEST_F(MainWindowTest, EditHandsOverTheRecordShownButItsDescriptionRow) {
@@ -126,11 +126,11 @@ TEST_F(MainWindowTest, ACancelledEditLeavesTheWindowAsItWas) {
 TEST_F(MainWindowTest, AnEditedRecordIsReadAgain) {
     window.ChooseTable("SPELLS");
     dialogs.Push({IDOK, false}, [](const RecordDialogRequest&) {
-        kwztest::ExecuteOn(s_database, "UPDATE [Spells] SET [Notes] = 'Lights a hall.' WHERE [Identifier] = 1;");
+        kwztest::ExecuteOn(s_suite.Path(), "UPDATE [Spells] SET [Notes] = 'Lights a hall.' WHERE [Identifier] = 1;");
     });
     window.OnEdit();
     EXPECT_EQ(window.Value(6), "Lights a hall.");
-    kwztest::ExecuteOn(s_database, "UPDATE [Spells] SET [Notes] = 'Lights a room.' WHERE [Identifier] = 1;");
+    kwztest::ExecuteOn(s_suite.Path(), "UPDATE [Spells] SET [Notes] = 'Lights a room.' WHERE [Identifier] = 1;");
 }
 
 TEST_F(MainWindowTest, ADatabaseErrorInADialogIsReportedAndTheWindowGoesOn) {

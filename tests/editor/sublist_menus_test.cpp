@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ARebuildKeepsTheChosenEntryAndItsCheckMarkUnderTheirNewNu
     window.OnCommand(1026);  // "Racial Advantages-Senses" under the racial advantages
     window.OnNext();
     dialogs.Push({IDOK, true}, [](const RecordDialogRequest&) {
-        kwztest::ExecuteOn(s_database, "CREATE TABLE [Advantages-Allies] ([Identifier] LONG, [ID] TEXT(50));");
+        kwztest::ExecuteOn(s_suite.Path(), "CREATE TABLE [Advantages-Allies] ([Identifier] LONG, [ID] TEXT(50));");
     });
     window.OnEdit();  // an edit that made a sub-table rebuilds the popups too
     EXPECT_EQ(Entries(window.Menu(), "Advantages-Sublists"),
@@ -109,14 +109,14 @@ TEST_F(MainWindowTest, ARebuildKeepsTheChosenEntryAndItsCheckMarkUnderTheirNewNu
     EXPECT_EQ(window.Value(1), "Keen Smell");
     window.OnPrevious();
     EXPECT_EQ(window.Value(1), "Night Vision");
-    kwztest::ExecuteOn(s_database, "DROP TABLE [Advantages-Allies];");
+    kwztest::ExecuteOn(s_suite.Path(), "DROP TABLE [Advantages-Allies];");
 }
 
 TEST_F(MainWindowTest, ASubListWhoseTableWasDroppedGivesWayToItsOwnersTable) {
     window.OnInitDialog();
     window.OnCommand(1028);
     dialogs.Push({IDOK, true}, [](const RecordDialogRequest&) {
-        kwztest::ExecuteOn(s_database, "ALTER TABLE [Skills-Electronics] RENAME TO [Gone-Electronics];");
+        kwztest::ExecuteOn(s_suite.Path(), "ALTER TABLE [Skills-Electronics] RENAME TO [Gone-Electronics];");
     });
     window.OnEdit();
     EXPECT_EQ(window.TableCode(), "SKILL");
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, ASubListWhoseTableWasDroppedGivesWayToItsOwnersTable) {
     EXPECT_TRUE(window.Menu().IsChecked(ID_EDITORS_SKILLS));
     EXPECT_EQ(window.CurrentSubList(), nullptr);
     EXPECT_TRUE(Entries(window.Menu(), "Skills-Sublists").empty());
-    kwztest::ExecuteOn(s_database, "ALTER TABLE [Gone-Electronics] RENAME TO [Skills-Electronics];");
+    kwztest::ExecuteOn(s_suite.Path(), "ALTER TABLE [Gone-Electronics] RENAME TO [Skills-Electronics];");
 }
 
 TEST(SubListMenus, OnlySkillSubTablesGiveOnePopupAtTheEndNumberedFrom1024AndNoneGiveNone) {

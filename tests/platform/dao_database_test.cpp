@@ -302,6 +302,18 @@ TEST_F(DaoDatabaseTest, CreateTableMapsJetColumnTypes) {
     }
 }
 
+// A text column keeps its declared width in the table's description; other sizes go.
+TEST_F(DaoDatabaseTest, CreateTableKeepsTheWidthOfTextColumns) {
+    CDaoDatabase db;
+    db.Open(path.c_str(), FALSE, FALSE, DatabaseConnectString());
+    db.Execute("CREATE TABLE [Widths] ([Identifier] COUNTER(1, 1), [Name] TEXT(20), [Code] CHAR (4), [Notes] MEMO)");
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "PRAGMA table_info('Widths')");
+    std::vector<CString> types;
+    for (; !rs.IsEOF(); rs.MoveNext()) types.push_back(rs.GetFieldText("type"));
+    EXPECT_EQ(types, (std::vector<CString>{"INTEGER", "TEXT(20)", "TEXT (4)", "TEXT"}));
+}
+
 TEST_F(DaoDatabaseTest, CounterColumnNumbersNewRows) {
     CDaoDatabase db;
     db.Open(path.c_str(), FALSE, FALSE, DatabaseConnectString());

@@ -42,6 +42,15 @@ public:
     void CreateTable(TBL_Base* table);
     void DropTable(TBL_Base* table);
 
+    // The same on a database the caller holds open (inside a transaction of its own, so
+    // that several statements succeed or fail together): the statement runs there, and
+    // nothing is opened, reported or closed. A failing or refused statement raises
+    // CDaoException as above.
+    void AddRecord(TBL_Base* table, CDaoDatabase* database);
+    void UpdateRecord(TBL_Base* table, CDaoDatabase* database);
+    void CreateTable(TBL_Base* table, CDaoDatabase* database);
+    void DropTable(TBL_Base* table, CDaoDatabase* database);
+
     // The tables of the database that the object's IsSubTable accepts, ordered by name
     // without regard to case, in a new array of ITEM_Table_Name that the caller owns
     // (empty when none qualifies). Null when the database cannot be opened (reported as
@@ -62,6 +71,8 @@ private:
     bool OpenTableDatabase(TBL_Base* table, CDaoDatabase* database);
     // Opens the database and executes the statement a builder makes.
     void ExecuteStatement(TBL_Base* table, CString (TBL_Base::*builder)());
+    // Executes the statement a builder makes on an open database.
+    static void RunStatement(TBL_Base* table, CString (TBL_Base::*builder)(), CDaoDatabase* database);
 };
 
 // The module's search processor, created on first use and never freed; null (after the

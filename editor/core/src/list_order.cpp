@@ -1,4 +1,4 @@
-// The editor's one text order and its combo-box prefix search.
+// The editor's one text order and its list searches.
 #include "editor/list_order.h"
 
 #include <algorithm>
@@ -8,6 +8,12 @@ namespace {
 unsigned char FoldAscii(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
+
+// The first count characters of a and b are equal without regard to ASCII case.
+bool SameIgnoringCase(const std::string& a, const std::string& b, size_t count) {
+    return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(count), b.begin(),
+                      [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 }  // namespace
@@ -26,9 +32,15 @@ int FindEntryByPrefix(const std::vector<CString>& entries, const CString& name) 
     const std::string& prefix = name.str();
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string& entry = entries[i].str();
-        if (entry.size() >= prefix.size() &&
-            std::equal(prefix.begin(), prefix.end(), entry.begin(),
-                       [](char p, char e) { return FoldAscii(p) == FoldAscii(e); }))
+        if (entry.size() >= prefix.size() && SameIgnoringCase(prefix, entry, prefix.size())) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FindEntryExact(const std::vector<CString>& entries, const CString& text) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string& entry = entries[i].str();
+        if (entry.size() == text.str().size() && SameIgnoringCase(text.str(), entry, entry.size()))
             return static_cast<int>(i);
     }
     return -1;

@@ -180,7 +180,9 @@ void MainWindowLogic::RunRecordDialog(int mode) {
     if (result.nResult != IDOK) return;
     if (mode == 1) {
         ++m_lTotalRecords;
-        m_lCurrentRecord = m_lTotalRecords;  // the dialog wrote the record with this number
+        // A new record takes the identifier after the table's highest, which is the count
+        // only in a table without gaps.
+        m_lCurrentRecord = result.lIdentifier > 0 ? result.lIdentifier : m_lTotalRecords;
     }
     DisplayRecord(m_lCurrentRecord, m_strTableCode, 0);
     ShowRecordValues();

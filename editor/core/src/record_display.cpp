@@ -7,6 +7,7 @@
 #include "editor/conversion_tables.h"
 #include "editor/editor_codes.h"
 #include "editor/main_window_logic.h"
+#include "editor/stored_text.h"
 #include "model/code_tables.h"
 #include "model/model_database.h"
 #include "platform/dao.h"
@@ -15,20 +16,7 @@
 
 namespace {
 
-const CString kNoDescription = "No Further Information Available!";
 constexpr int kCoverRow = 4;
-
-// Cuts text at every "/" from the left; the rest after the last "/" is the last piece.
-std::vector<CString> SplitAtSlashes(const CString& text) {
-    std::vector<CString> pieces;
-    CString rest = text;
-    for (int slash = rest.Find('/'); slash >= 0; slash = rest.Find('/')) {
-        pieces.push_back(rest.Left(slash));
-        rest = rest.Mid(slash + 1);
-    }
-    pieces.push_back(rest);
-    return pieces;
-}
 
 }  // namespace
 
@@ -115,7 +103,7 @@ void MainWindowLogic::ShowRecordValues() {
     // The covers' hit locations become cover names, each listed once, in the order of
     // their first location; a location no cover protects adds nothing.
     m_controls.covers.clear();
-    for (const CString& location : SplitAtSlashes(m_strValue[kCoverRow - 1])) {
+    for (const CString& location : SplitStoredList(m_strValue[kCoverRow - 1])) {
         CString name = GetCoverName(location);
         if (!name.IsEmpty() && std::find(m_controls.covers.begin(), m_controls.covers.end(), name) == m_controls.covers.end())
             m_controls.covers.push_back(name);
@@ -126,7 +114,7 @@ CString MainWindowLogic::LookupDescription(LONG identifier, const CString& table
     const CString file = AfxGetApp()->GetProfileString(PROFILE_DATABASE, databaseKey, "");
     CDaoDatabase database;
     if (!OpenDatabase(&database, GetDatabaseDir(file))) {
-        m_prompt.MessageBox(kNoDescription, MB_ICONSTOP);
+        m_prompt.MessageBox(MSG_NO_FURTHER_INFORMATION, MB_ICONSTOP);
         return CString();
     }
     const CString table = GetTableNameForType(tableCode);
@@ -134,7 +122,7 @@ CString MainWindowLogic::LookupDescription(LONG identifier, const CString& table
     if (table.IsEmpty() ||
         !OpenRecordSet(&descriptions,
                        "SELECT [Description] FROM " + table + " WHERE [Identifier] = " + LongtoString(identifier, 0))) {
-        m_prompt.MessageBox(kNoDescription, MB_ICONSTOP);
+        m_prompt.MessageBox(MSG_NO_FURTHER_INFORMATION, MB_ICONSTOP);
         database.Close();
         return CString();
     }

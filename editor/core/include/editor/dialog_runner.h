@@ -41,6 +41,7 @@ struct RecordDialogRequest {
 struct RecordDialogResult {
     int nResult = IDCANCEL;         // IDOK when the record was written
     bool bSubListsChanged = false;  // a sub-table was created or dropped
+    LONG lIdentifier = 0;           // the [Identifier] written; 0 when not known
 };
 
 class IRecordDialogRunner {

@@ -1,6 +1,7 @@
 // The editor's own codes: the two table codes under which the entries of a chosen
-// sub-table are shown, the database it edits, and the command numbers of its menu and
-// buttons, with the Editors menu's table commands as rows.
+// sub-table are shown, the database it edits and the message for one it cannot open,
+// and the command numbers of its menu and buttons, with the Editors menu's table
+// commands as rows.
 #pragma once
 #include <span>
 
@@ -14,6 +15,10 @@ inline const CString TABLE_SKILL_SUBLIST = "SkillSublist";
 
 // Every read and write of the editor goes to the user-defined database.
 inline const CString& EDITOR_DATABASE = SOURCE_USERDEFINED;
+
+// What the editor shows when the user-defined database cannot be opened to read a
+// description or to write a record (with the stop icon).
+inline const CString MSG_NO_FURTHER_INFORMATION = "No Further Information Available!";
 
 // Commands of menu 129 and of the main window's buttons.
 enum : UINT {

@@ -1,6 +1,7 @@
-// The one order of the editor's sorted lists and combo boxes, and the prefix search by
-// which a combo box finds the entry of a name: both compare ASCII letters without regard
-// to case, so every list sorts and finds alike.
+// The one order of the editor's sorted lists and combo boxes, the prefix search by which
+// a combo box finds the entry of a name, and the whole-text search of the duplicate
+// tests: all compare ASCII letters without regard to case, so every list sorts and finds
+// alike.
 #pragma once
 #include <vector>
 
@@ -13,3 +14,7 @@ bool EditorTextLess(const CString& a, const CString& b);
 // The index of the first entry, from the top, that begins with name compared without
 // regard to ASCII case; -1 when none does. An empty name selects nothing.
 int FindEntryByPrefix(const std::vector<CString>& entries, const CString& name);
+
+// The index of the first entry equal to text as a whole, compared without regard to
+// ASCII case; -1 when none is.
+int FindEntryExact(const std::vector<CString>& entries, const CString& text);

@@ -1,7 +1,8 @@
 // Dialog templates as data: a window's caption, size, font and menu, and its controls
-// with their kinds, texts, places in dialog units and styles. A view builds its widgets
-// from these rows, one generic builder for every template. The editor's main window is
-// template 102 and its About box template 100.
+// with their kinds, texts, places in dialog units, styles and the initial entries of
+// their combo boxes. A view builds its widgets from these rows, one generic builder for
+// every template. The editor's main window is template 102 and its About box template
+// 100; the record dialogs' templates are with them (record_templates.h).
 #pragma once
 #include <vector>
 
@@ -17,6 +18,12 @@ enum class ControlKind {
     Static,
     Icon,           // the application icon
     ListBox,
+    Edit,           // one line of text
+    MultiLineEdit,  // several lines, Enter starts a new one
+    ComboBox,       // a drop-down list to choose from, nothing typed
+    ScrollBar,      // a small vertical scroll bar used only for its two arrows
+    CheckBox,       // checks and unchecks itself when clicked
+    RadioButton,    // checks itself and unchecks the other radio buttons of its group
 };
 
 // Styles a control may carry (a set of bits).
@@ -28,6 +35,9 @@ enum ControlStyle : unsigned {
     CS_BORDER = 1u << 3,
     CS_VSCROLL = 1u << 4,
     CS_NOTIFY = 1u << 5,
+    CS_CENTER = 1u << 6,  // text centred
+    CS_SORT = 1u << 7,    // list and combo boxes keep their entries in the editor's order
+    CS_GROUP = 1u << 8,   // the first control of a group (of radio buttons)
 };
 
 inline constexpr int IDC_STATIC = -1;
@@ -36,8 +46,9 @@ struct ControlTemplate {
     int id;
     ControlKind kind;
     CString text;
-    DluRect rect;
+    DluRect rect;  // a combo box's height is that of its closed field
     unsigned style;
+    std::vector<CString> items = {};  // a combo box's initial entries, in template order
 };
 
 struct DialogTemplate {

@@ -1,0 +1,12 @@
+// The record dialog a request of the main window asks for, made and handed its values.
+#pragma once
+#include <memory>
+
+#include "editor/dialog_runner.h"
+#include "editor/file_chooser.h"
+#include "editor/prompt.h"
+#include "editor/record_dialog.h"
+
+// Null for a kind that has no dialog.
+std::unique_ptr<CRecordDialog> MakeRecordDialog(const RecordDialogRequest& request, IPrompt& prompt,
+                                                IFileChooser& files);

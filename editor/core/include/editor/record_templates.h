@@ -1,0 +1,29 @@
+// What the record dialogs' templates share: the control ids the dialogs have in common,
+// the combo-box lists several templates hold, the labels' column and the OK and Cancel
+// buttons.
+#pragma once
+#include <vector>
+
+#include "editor/window_templates.h"
+
+// Controls several record dialogs share.
+inline constexpr int IDC_DESCRIPTION = 1000;       // "* Description:", the item's name, written as [ID]
+inline constexpr int IDC_SKILL_TYPE = 1002;        // "* Skill-Type:" / "* Spell-Type:"
+inline constexpr int IDC_STYLE = 1003;             // "* Style:"
+inline constexpr int IDC_PAGE = 1004;              // "Page:"
+inline constexpr int IDC_TEXT_DESCRIPTION = 1005;  // the long text, written as [Description]
+inline constexpr int IDC_CATEGORY = 1011;          // "* Category:"
+
+// "All", "Medieval", "Modern", "Space", "Special": the category combo of every dialog.
+const std::vector<CString>& CategoryItems();
+// "Physical Easy" ... "Mental Very Hard": the skill (and spell) type combo.
+const std::vector<CString>& SkillTypeItems();
+
+// The record dialogs' two columns: right-aligned labels, and the fields from x = 72.
+inline constexpr int kFieldX = 72;
+// The label of the field whose top is y.
+ControlTemplate FieldLabel(const char* text, int y, int id = IDC_STATIC);
+
+// The OK and Cancel buttons of a dialog cx dialog units wide, in its bottom-right corner
+// above y (the buttons' top).
+std::vector<ControlTemplate> OkCancelButtons(int cx, int y);

@@ -1,0 +1,59 @@
+// The write sequence of every record dialog: one record inserted or rewritten through its
+// table object, and the sub-tables it creates or drops, as one transaction of the
+// user-defined database. Either everything is written or nothing is: a failure rolls
+// back, shows why, and the dialog stays open.
+#pragma once
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "database/table_frame.h"
+#include "editor/prompt.h"
+#include "platform/cstring.h"
+#include "platform/wintypes.h"
+
+// A column the dialog writes, with the field of the dialog it comes from: its control
+// (which gets the focus when the text does not fit) and the name a message gives it.
+struct ColumnField {
+    const char* column;  // without brackets
+    int controlId;
+    const char* fieldName;
+};
+
+struct SubTableChange {
+    enum class Op { Create, Drop };
+    Op op;
+    CString name;
+    int controlId;  // the field that named the table, focused when a create is refused
+};
+
+struct RecordWrite {
+    // The filled table object, its database key and type set: its INSERT or UPDATE is run.
+    std::unique_ptr<TBL_Base> table;
+    // The table code or sub-table name the statements write to.
+    CString tableType;
+    // The dialog's columns in the dialog's order; a text longer than its column's
+    // declared width is refused naming the first such field.
+    std::span<const ColumnField> fields;
+    // Run after the record, in order, on the same table object (its type set to the name).
+    std::vector<SubTableChange> subTables;
+};
+
+struct WriteOutcome {
+    bool written = false;
+    LONG identifier = 0;            // the [Identifier] written
+    bool subTablesChanged = false;  // a sub-table was created or dropped
+    int focusId = 0;                // the field to focus after a refusal; 0 for none
+};
+
+// Mode 1 inserts a new record with the identifier MAX([Identifier]) + 1 of its table, read
+// inside the transaction; mode 2 rewrites the record currentNumber; any other mode writes
+// nothing. Then the sub-table changes run:
+// - a drop is left out when the name is empty, names no table, is no sub-table of the
+//   table object's kind, or is still named in [Sub-Table] by a row other than the one
+//   written (in any table);
+// - a create is refused when a table of that name exists.
+// A user-defined database that cannot be opened shows "No Further Information Available!"
+// (stop icon); an engine error shows the engine's text (stop icon); a text too long for
+// its column and a refused create show what is wrong. In each case nothing is written.
+WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG currentNumber);

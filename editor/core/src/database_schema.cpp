@@ -1,0 +1,68 @@
+// The schema reader: the engine's table list and its description of a table's columns
+// (the table's name passed to it as a quoted literal).
+#include "database_schema.h"
+
+#include "KWZUtilities.h"
+#include "database/table_frame.h"
+
+namespace {
+
+struct ColumnDeclaration {
+    CString name;
+    CString type;  // as declared: "TEXT(50)", "INTEGER"
+};
+
+std::vector<ColumnDeclaration> Columns(CDaoDatabase& database, const CString& table) {
+    if (!TableExists(database, table)) return {};
+    CDaoRecordset columns(&database);
+    columns.Open(dbOpenSnapshot, "PRAGMA table_info('" + TBL_Base::EscapeQuotes(table) + "')", dbReadOnly);
+    std::vector<ColumnDeclaration> declarations;
+    for (; !columns.IsEOF(); columns.MoveNext())
+        declarations.push_back({columns.GetFieldText("name"), columns.GetFieldText("type")});
+    columns.Close();
+    return declarations;
+}
+
+// A declared type holding "CHAR", "CLOB" or "TEXT" makes a text column (the engine's rule).
+bool IsTextType(CString type) {
+    type.MakeUpper();
+    return type.Find("CHAR") >= 0 || type.Find("CLOB") >= 0 || type.Find("TEXT") >= 0;
+}
+
+// "TEXT(50)" declares 50 characters; a type without a number in brackets declares none.
+int DeclaredWidth(const CString& type) {
+    const int open = type.Find('(');
+    return open < 0 ? 0 : StringtoLong(type.Mid(open + 1).SpanExcluding(")"));
+}
+
+}  // namespace
+
+std::vector<CString> TableNames(CDaoDatabase& database) {
+    std::vector<CString> names;
+    const int count = database.GetTableDefCount();
+    for (int i = 0; i < count; ++i) {
+        CDaoTableDefInfo info;
+        database.GetTableDefInfo(i, info, AFX_DAO_PRIMARY_INFO);
+        names.push_back(info.m_strName);
+    }
+    return names;
+}
+
+bool TableExists(CDaoDatabase& database, const CString& name) {
+    for (const CString& table : TableNames(database))
+        if (table.CompareNoCase(name) == 0) return true;
+    return false;
+}
+
+std::vector<TextColumn> TextColumns(CDaoDatabase& database, const CString& table) {
+    std::vector<TextColumn> columns;
+    for (const ColumnDeclaration& column : Columns(database, table))
+        if (IsTextType(column.type)) columns.push_back({column.name, DeclaredWidth(column.type)});
+    return columns;
+}
+
+bool HasColumn(CDaoDatabase& database, const CString& table, const CString& column) {
+    for (const ColumnDeclaration& declared : Columns(database, table))
+        if (declared.name.CompareNoCase(column) == 0) return true;
+    return false;
+}

@@ -1,0 +1,23 @@
+// What the write sequence reads of the user-defined database's own description: whether
+// a table exists, the declared widths of a table's text columns, and whether a table has
+// a column. Table names are compared without regard to case, as the engine compares them.
+#pragma once
+#include <vector>
+
+#include "platform/cstring.h"
+#include "platform/dao.h"
+
+struct TextColumn {
+    CString name;
+    int width;  // the declared number of characters; 0 when none is declared
+};
+
+bool TableExists(CDaoDatabase& database, const CString& name);
+
+// The name (as the database lists it) of every table.
+std::vector<CString> TableNames(CDaoDatabase& database);
+
+// The text columns of a table in their order (none when there is no such table).
+std::vector<TextColumn> TextColumns(CDaoDatabase& database, const CString& table);
+
+bool HasColumn(CDaoDatabase& database, const CString& table, const CString& column);

@@ -1,0 +1,27 @@
+// The combo-box lists and buttons the record dialogs' templates share.
+#include "editor/record_templates.h"
+
+#include "platform/msgbox.h"
+
+const std::vector<CString>& CategoryItems() {
+    static const std::vector<CString> items = {"All", "Medieval", "Modern", "Space", "Special"};
+    return items;
+}
+
+const std::vector<CString>& SkillTypeItems() {
+    static const std::vector<CString> items = {"Physical Easy", "Physical Average", "Physical Hard",   "Mental Easy",
+                                               "Mental Average", "Mental Hard",     "Mental Very Hard"};
+    return items;
+}
+
+ControlTemplate FieldLabel(const char* text, int y, int id) {
+    return {id, ControlKind::Static, text, {7, y + 2, kFieldX - 10, 8}, CS_RIGHT};
+}
+
+std::vector<ControlTemplate> OkCancelButtons(int cx, int y) {
+    constexpr int kWidth = 50, kHeight = 14, kGap = 4, kMargin = 10;
+    return {
+        {IDOK, ControlKind::DefPushButton, "OK", {cx - kMargin - 2 * kWidth - kGap, y, kWidth, kHeight}, CS_TABSTOP},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", {cx - kMargin - kWidth, y, kWidth, kHeight}, CS_TABSTOP},
+    };
+}
