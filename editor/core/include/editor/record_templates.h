@@ -1,10 +1,15 @@
-// What the record dialogs' templates share: the control ids the dialogs have in common,
+// What the record dialogs' templates share (the control ids the dialogs have in common,
 // the combo-box lists several templates hold, the labels' column and the OK and Cancel
-// buttons.
+// buttons), and the templates themselves: 137 race, 139 advantage/disadvantage, 141
+// skill.
 #pragma once
 #include <vector>
 
 #include "editor/window_templates.h"
+
+inline constexpr int IDD_ADD_RACE = 137;
+inline constexpr int IDD_ADD_AD_DISAD = 139;
+inline constexpr int IDD_ADD_SKILL = 141;
 
 // Controls several record dialogs share.
 inline constexpr int IDC_DESCRIPTION = 1000;       // "* Description:", the item's name, written as [ID]
@@ -27,3 +32,7 @@ ControlTemplate FieldLabel(const char* text, int y, int id = IDC_STATIC);
 // The OK and Cancel buttons of a dialog cx dialog units wide, in its bottom-right corner
 // above y (the buttons' top).
 std::vector<ControlTemplate> OkCancelButtons(int cx, int y);
+
+const DialogTemplate& RaceDialogTemplate();
+const DialogTemplate& AdDisadDialogTemplate();
+const DialogTemplate& SkillDialogTemplate();

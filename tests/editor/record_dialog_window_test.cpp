@@ -1,0 +1,260 @@
+// The record dialogs on the offscreen platform, opened from the main window's Add and
+// Edit buttons: the user types, picks, presses "<<", ">>" and the arrows, accepts, and
+// the row is in the database. Each dialog leaves a picture of itself in the build folder
+// for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <functional>
+
+#include "editor/ad_disad_dialog.h"
+#include "editor/editor_codes.h"
+#include "editor/race_dialog.h"
+#include "editor/skill_dialog.h"
+#include "editor_dialog.h"
+#include "editor_fixture.h"
+#include "platform/dao.h"
+#include "platform/winapp.h"
+#include "record_dialog_view.h"
+#include "record_dialogs.h"
+#include "spin_arrows.h"
+#include "support/message_recorder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Script = std::function<void(CRecordDialogView&)>;
+
+class RecordDialogWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_suite.Make(); }
+    static void TearDownTestSuite() { s_suite.Remove(); }
+    void SetUp() override {
+        s_suite.Use(true);
+        dialogs.SetFileChooser(files);
+        window = std::make_unique<CEditorDlg>(dialogs);
+        dialogs.SetParent(window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Presses a button of the main window; the record dialog it opens is played by the
+    // script, and cancelled should the script leave it open.
+    void Press(int button, Script script) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* view = qobject_cast<CRecordDialogView*>(QApplication::activeModalWidget());
+            if (!view) return;
+            ran = true;
+            if (QTest::qWaitForWindowExposed(view)) script(*view);
+            if (view->isVisible()) view->reject();
+        });
+        QTest::mouseClick(window->Control(button), Qt::LeftButton);
+        EXPECT_TRUE(ran) << "no record dialog opened";
+    }
+
+    static CString Stored(const char* table, LONG identifier, const char* column) {
+        return kwztest::StoredText(s_suite.Path(), table, identifier, column);
+    }
+    QString Shown(int row) const {
+        return qobject_cast<QLabel*>(window->Control(FieldRowControls(row).valueId))->text();
+    }
+
+    static kwztest::SuiteDatabase s_suite;
+
+    kwztest::MessageRecorder boxes;
+    kwztest::ScriptedFileChooser files;
+    CQtRecordDialogs dialogs;
+    std::unique_ptr<CEditorDlg> window;
+};
+
+kwztest::SuiteDatabase RecordDialogWindowTest::s_suite;
+
+// What the user does with the widgets.
+void Type(CRecordDialogView& view, int id, const QString& text) {
+    if (auto* line = view.ControlAs<QLineEdit>(id)) {
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    } else if (auto* edit = view.ControlAs<QPlainTextEdit>(id)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    } else {
+        ADD_FAILURE() << "no text field " << id;
+    }
+}
+
+void Choose(CRecordDialogView& view, int id, const QString& text) {
+    auto* combo = view.ControlAs<QComboBox>(id);
+    ASSERT_NE(combo, nullptr) << id;
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void Click(CRecordDialogView& view, int id) { QTest::mouseClick(view.Control(id), Qt::LeftButton); }
+
+void ArrowUp(CRecordDialogView& view, int id, int times = 1) {
+    auto* arrows = view.ControlAs<CSpinArrows>(id);
+    for (int i = 0; i < times; ++i) QTest::mouseClick(arrows->UpArrow(), Qt::LeftButton);
+}
+
+QString LabelText(CRecordDialogView& view, int id) { return view.ControlAs<QLabel>(id)->text(); }
+
+QStringList Items(CRecordDialogView& view, int id) {
+    QStringList items;
+    auto* list = view.ControlAs<QListWidget>(id);
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+void Picture(CRecordDialogView& view, const char* name) {
+    EXPECT_TRUE(view.grab().save(QString(KWZ_BINARY_DIR "/editor_dialog_") + name + ".png")) << name;
+}
+
+}  // namespace
+
+TEST_F(RecordDialogWindowTest, TheRaceDialogAddsAndEditsARace) {
+    files.answer = "/srv/kits/gnome.kit";
+    Press(IDC_ADD_BTN, [](CRecordDialogView& race) {
+        EXPECT_EQ(race.windowTitle(), "Add Race");
+        Type(race, IDC_RACE_NAME, "Gnome");
+        Choose(race, IDC_CATEGORY, "Special");
+        ArrowUp(race, IDC_RACE_COST_TENS, 1);
+        ArrowUp(race, IDC_RACE_COST_ONES, 5);
+        EXPECT_EQ(LabelText(race, IDC_RACE_COST), "15");
+        Click(race, IDC_RACE_KIT_BROWSE);
+        EXPECT_EQ(race.ControlAs<QLineEdit>(IDC_RACE_KIT_FILE)->text(), "gnome.kit");
+        Type(race, IDC_TEXT_DESCRIPTION, "Small and clever.");
+        Click(race, IDOK);
+        EXPECT_FALSE(race.isVisible());
+    });
+    EXPECT_EQ(Stored("Races", 4, "ID"), "Gnome");
+    EXPECT_EQ(Stored("Races", 4, "Cost"), "15");
+    EXPECT_EQ(Stored("Races", 4, "KIT Filename"), "gnome.kit");
+    EXPECT_EQ(Stored("Races", 4, "Description"), "Small and clever.");
+    EXPECT_EQ(Shown(1), "Gnome");
+
+    window->OnCommand(ID_EDITORS_RACE);  // the elf
+    Press(IDC_EDIT_BTN, [](CRecordDialogView& race) {
+        EXPECT_EQ(race.windowTitle(), "Edit Race");
+        EXPECT_EQ(race.ControlAs<QComboBox>(IDC_CATEGORY)->currentText(), "Medieval");
+        EXPECT_EQ(race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION)->toPlainText(), "Tall folk of the woods.");
+        Picture(race, "race");
+        Type(race, IDC_RACE_STEREOTYPE, "Graceful");
+        QTest::keyClick(race.Control(IDC_RACE_STEREOTYPE), Qt::Key_Return);  // Enter presses OK
+        EXPECT_FALSE(race.isVisible());
+    });
+    EXPECT_EQ(Stored("Races", 1, "Stereotype"), "Graceful");
+    EXPECT_EQ(Shown(4), "Graceful");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, TheAdvantageDialogBuildsItsCostListAndEditsABasePerCost) {
+    window->OnCommand(ID_EDITORS_ADVANTAGES);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& advantage) {
+        EXPECT_EQ(advantage.windowTitle(), "Add Advantage");
+        EXPECT_FALSE(advantage.Control(IDC_COST_LIST)->isVisible());
+        Type(advantage, IDC_DESCRIPTION, "Contacts");
+        Choose(advantage, IDC_CATEGORY, "Modern");
+        Choose(advantage, IDC_STYLE, "Multiple Per");
+        EXPECT_TRUE(advantage.Control(IDC_COST_LIST)->isVisible());
+        EXPECT_FALSE(advantage.Control(IDC_COST1)->isVisible());
+        ArrowUp(advantage, IDC_COST2_ONES, 5);
+        ArrowUp(advantage, IDC_COST3_ONES, 1);
+        Click(advantage, IDC_ADD_COST);
+        ArrowUp(advantage, IDC_COST2_TENS, 1);
+        Click(advantage, IDC_ADD_COST);
+        ArrowUp(advantage, IDC_COST3_ONES, 1);
+        Click(advantage, IDC_ADD_COST);
+        EXPECT_EQ(Items(advantage, IDC_COST_LIST), (QStringList{"5 per 1", "15 per 1", "15 per 2"}));
+        advantage.ControlAs<QListWidget>(IDC_COST_LIST)->setCurrentRow(1);
+        Click(advantage, IDC_REMOVE_COST);
+        EXPECT_EQ(Items(advantage, IDC_COST_LIST), (QStringList{"5 per 1", "15 per 2"}));
+        Picture(advantage, "advantage_multiple");
+        Click(advantage, IDOK);
+    });
+    EXPECT_EQ(Stored("Advantages", 5, "ID"), "Contacts");
+    EXPECT_EQ(Stored("Advantages", 5, "Cost"), "5 per 1/15 per 2");
+    EXPECT_EQ(Stored("Advantages", 5, "Style Identifier"), "14");
+    EXPECT_EQ(Shown(4), "5 per 1/15 per 2");
+
+    window->OnCommand(ID_EDITORS_ADVANTAGES);
+    window->OnCommand(IDC_NEXT_BTN);
+    window->OnCommand(IDC_NEXT_BTN);  // Charisma, "Base Per"
+    Press(IDC_EDIT_BTN, [](CRecordDialogView& advantage) {
+        EXPECT_EQ(advantage.windowTitle(), "Edit Advantage");
+        EXPECT_TRUE(advantage.ControlAs<QAbstractButton>(IDC_BASE_BONUS)->isChecked());
+        EXPECT_EQ(LabelText(advantage, IDC_COST1), "5");
+        EXPECT_TRUE(advantage.Control(IDC_COST_BASE)->isVisible());
+        Picture(advantage, "advantage");
+        ArrowUp(advantage, IDC_COST3_ONES, 1);
+        Click(advantage, IDC_BASE_BONUS);
+        Click(advantage, IDOK);
+    });
+    EXPECT_EQ(Stored("Advantages", 4, "Cost"), "5 + 5 per 2");
+    EXPECT_EQ(Stored("Advantages", 4, "BaseBonus"), "0");
+}
+
+TEST_F(RecordDialogWindowTest, TheSkillDialogAddsAListSkillWithItsSubTable) {
+    window->OnCommand(ID_EDITORS_SKILLS);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& skill) {
+        EXPECT_EQ(skill.windowTitle(), "Add Skill");
+        Type(skill, IDC_DESCRIPTION, "Gadgeteering");
+        Choose(skill, IDC_SKILL_GROUP, "Scientific-Hard");
+        Click(skill, IDC_ADD_GROUP);
+        Choose(skill, IDC_SKILL_GROUP, "Craft");
+        Click(skill, IDC_ADD_GROUP);
+        Choose(skill, IDC_SKILL_GROUP, "Hobby");
+        Click(skill, IDC_ADD_GROUP);
+        skill.ControlAs<QListWidget>(IDC_SKILL_GROUPS)->setCurrentRow(1);
+        Click(skill, IDC_REMOVE_GROUP);
+        EXPECT_EQ(Items(skill, IDC_SKILL_GROUPS), (QStringList{"Craft", "Scientific-Hard"}));
+        Choose(skill, IDC_CATEGORY, "Space");
+        Choose(skill, IDC_SKILL_TYPE, "Mental Hard");
+        EXPECT_FALSE(skill.Control(IDC_SUBTABLE)->isVisible());
+        Choose(skill, IDC_STYLE, "List");
+        EXPECT_TRUE(skill.Control(IDC_SUBTABLE)->isVisible());
+        Type(skill, IDC_SUBTABLE, "Gadgets");
+        Click(skill, IDOK);
+    });
+    EXPECT_EQ(Stored("Skills", 3, "ID"), "Gadgeteering");
+    EXPECT_EQ(Stored("Skills", 3, "Skill Group"), "CRAFT/SCIENTIFIC-HARD");
+    EXPECT_EQ(Stored("Skills", 3, "Sub-Table"), "Skills-Gadgets");
+    EXPECT_EQ(Shown(9), "Skills-Gadgets");
+    EXPECT_EQ(boxes.Count(), 0u);
+
+    window->OnCommand(ID_EDITORS_SKILLS);  // Electronics, with its unknown group code
+    Press(IDC_EDIT_BTN, [](CRecordDialogView& skill) {
+        EXPECT_EQ(skill.windowTitle(), "Edit Skill");
+        EXPECT_EQ(Items(skill, IDC_SKILL_GROUPS), (QStringList{"CW-BLOCK", "Scientific-Hard"}));
+        EXPECT_EQ(skill.ControlAs<QLineEdit>(IDC_SUBTABLE)->text(), "Skills-Electronics");
+        Picture(skill, "skill");
+        Click(skill, IDOK);
+    });
+    EXPECT_EQ(Stored("Skills", 1, "Skill Group"), "CW-BLOCK/SCIENTIFIC-HARD");
+}
+
+TEST_F(RecordDialogWindowTest, AMissingFieldKeepsTheDialogOpenWithTheFocusOnIt) {
+    Press(IDC_ADD_BTN, [](CRecordDialogView& race) {
+        Type(race, IDC_RACE_NAME, "Gnome");
+        Choose(race, IDC_CATEGORY, "All");
+        Click(race, IDOK);
+        EXPECT_TRUE(race.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), race.Control(IDC_RACE_KIT_FILE));
+        Click(race, IDCANCEL);
+        EXPECT_FALSE(race.isVisible());
+    });
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "Please enter KIT-File Name!");
+    EXPECT_EQ(window->Logic().TotalRecords(), 3);
+}
