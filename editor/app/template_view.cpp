@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int kStaticLineHeight = 8;  // one line of the dialog font, in dialog units
+
 Qt::FocusPolicy FocusOf(const ControlTemplate& control) {
     return (control.style & CS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
 }
@@ -128,6 +130,8 @@ QWidget* CTemplateView::Make(const ControlTemplate& control, QWidget* client) co
                                                                : Qt::AlignLeft;
     label->setAlignment(Qt::AlignTop | across);
     label->setTextFormat(Qt::PlainText);
+    // A static of several lines breaks its text between words, as the window system's do.
+    label->setWordWrap(control.rect.cy >= 2 * kStaticLineHeight);
     return label;
 }
 

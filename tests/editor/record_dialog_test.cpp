@@ -61,3 +61,14 @@ bool RecordDialogTest::TableExists(const char* table) {
                                   literal + "'",
                               "Tables") != "0";
 }
+
+void RecordDialogTest::ExpectAskedInOrder(CRecordDialog& dialog, const std::vector<RequiredStep>& steps) {
+    for (const RequiredStep& step : steps) {
+        step.fill(dialog);
+        dialog.OnClicked(IDOK);
+        EXPECT_EQ(boxes.Last().text, step.message);
+        EXPECT_EQ(boxes.Last().type, MB_OK) << step.message;
+        EXPECT_EQ(dialog.Controls().Focus(), step.focus) << step.message;
+        EXPECT_FALSE(dialog.Ended()) << step.message;
+    }
+}

@@ -75,6 +75,17 @@ protected:
     static long RowCount(const char* table);
     static bool TableExists(const char* table);
 
+    // What the user fills in before pressing OK, and what OK then asks for: its message
+    // and the control that gets the focus.
+    struct RequiredStep {
+        std::function<void(CRecordDialog&)> fill;
+        const char* message;
+        int focus;
+    };
+    // Fills each step and presses OK: every time the dialog stays open with the step's
+    // message and focus.
+    void ExpectAskedInOrder(CRecordDialog& dialog, const std::vector<RequiredStep>& steps);
+
     static kwztest::SuiteDatabase s_suite;
 
     kwztest::MessageRecorder boxes;

@@ -17,9 +17,13 @@
 #include <functional>
 
 #include "editor/ad_disad_dialog.h"
+#include "editor/armor_dialog.h"
 #include "editor/editor_codes.h"
+#include "editor/equipment_dialog.h"
 #include "editor/race_dialog.h"
 #include "editor/skill_dialog.h"
+#include "editor/spell_dialog.h"
+#include "editor/weapon_dialog.h"
 #include "editor_dialog.h"
 #include "editor_fixture.h"
 #include "platform/dao.h"
@@ -257,4 +261,176 @@ TEST_F(RecordDialogWindowTest, AMissingFieldKeepsTheDialogOpenWithTheFocusOnIt) 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "Please enter KIT-File Name!");
     EXPECT_EQ(window->Logic().TotalRecords(), 3);
+}
+
+TEST_F(RecordDialogWindowTest, TheSpellDialogAddsAndEditsASpell) {
+    window->OnCommand(ID_EDITORS_SPELLS);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& spell) {
+        EXPECT_EQ(spell.windowTitle(), "Add Spell");
+        Type(spell, IDC_DESCRIPTION, "Lend Health");
+        Choose(spell, IDC_SPELL_COLLEGE, "Healing");
+        Click(spell, IDC_ADD_COLLEGE);
+        Choose(spell, IDC_SPELL_COLLEGE, "Animal");
+        Click(spell, IDC_ADD_COLLEGE);
+        EXPECT_EQ(Items(spell, IDC_SPELL_COLLEGES), (QStringList{"Animal", "Healing"}));
+        Choose(spell, IDC_CATEGORY, "Medieval");
+        Choose(spell, IDC_SKILL_TYPE, "Mental Hard");
+        Choose(spell, IDC_STYLE, "Single");
+        Type(spell, IDC_SPELL_CASTING_COST, "1 per HT");
+        Click(spell, IDOK);
+        EXPECT_FALSE(spell.isVisible());
+    });
+    EXPECT_EQ(Stored("Spells", 2, "ID"), "Lend Health");
+    EXPECT_EQ(Stored("Spells", 2, "College"), "Animal/Healing");
+    EXPECT_EQ(Stored("Spells", 2, "Casting Cost"), "1 per HT");
+    EXPECT_EQ(Shown(2), "Animal/Healing");
+
+    window->OnCommand(ID_EDITORS_SPELLS);  // Light
+    Press(IDC_EDIT_BTN, [](CRecordDialogView& spell) {
+        EXPECT_EQ(spell.windowTitle(), "Edit Spell");
+        EXPECT_EQ(Items(spell, IDC_SPELL_COLLEGES), QStringList{"Light-Dark"});
+        EXPECT_EQ(spell.ControlAs<QComboBox>(IDC_SKILL_TYPE)->currentText(), "Mental Average");
+        EXPECT_EQ(spell.ControlAs<QLineEdit>(IDC_SPELL_PREREQUISITE)->text(), "Magical Aptitude");
+        Picture(spell, "spell");
+        Type(spell, IDC_SPELL_NOTES, "Lights a hall.");
+        Click(spell, IDOK);
+    });
+    EXPECT_EQ(Stored("Spells", 1, "Notes"), "Lights a hall.");
+    EXPECT_EQ(Shown(6), "Lights a hall.");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, TheArmorDialogAddsCoversAndEditsAShield) {
+    window->OnCommand(ID_EDITORS_ARMOR);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& armor) {
+        EXPECT_EQ(armor.windowTitle(), "Add Armor Item");
+        EXPECT_FALSE(armor.Control(IDC_ARMOR_TOTAL_DAMAGE)->isVisible());
+        Type(armor, IDC_DESCRIPTION, "Pot Helm");
+        Choose(armor, IDC_CATEGORY, "Medieval");
+        Choose(armor, IDC_ARMOR_COVER, "Head");
+        Click(armor, IDC_ADD_COVER);
+        Choose(armor, IDC_ARMOR_COVER, "Arms");
+        Click(armor, IDC_ADD_COVER);
+        ArrowUp(armor, IDC_ARMOR_PD_ONES, 3);
+        ArrowUp(armor, IDC_ARMOR_DR_ONES, 4);
+        ArrowUp(armor, IDC_ITEM_COST_TENTHS, 5);
+        EXPECT_EQ(LabelText(armor, IDC_ITEM_COST), "0.50");
+        Choose(armor, IDC_LEGALITY, "4");
+        Choose(armor, IDC_TECH_LEVEL, "2");
+        Click(armor, IDOK);
+        EXPECT_FALSE(armor.isVisible());
+    });
+    EXPECT_EQ(Stored("Armor", 3, "Covers"), "6/8/3/4");
+    EXPECT_EQ(Stored("Armor", 3, "PD"), "3");
+    EXPECT_EQ(Stored("Armor", 3, "DR"), "4");
+    EXPECT_EQ(Stored("Armor", 3, "Cost"), "0.50");
+
+    window->OnCommand(ID_EDITORS_ARMOR);  // the great helm
+    Press(IDC_EDIT_BTN, [](CRecordDialogView& armor) {
+        EXPECT_EQ(armor.windowTitle(), "Edit Armor");
+        EXPECT_EQ(Items(armor, IDC_ARMOR_COVERS), (QStringList{"Arms", "Face", "Head"}));
+        // Made a shield, the helm shows its total damage.
+        for (int row = 0; row < 3; ++row) {
+            armor.ControlAs<QListWidget>(IDC_ARMOR_COVERS)->setCurrentRow(0);
+            Click(armor, IDC_REMOVE_COVER);
+        }
+        Choose(armor, IDC_ARMOR_COVER, "Shield");
+        Click(armor, IDC_ADD_COVER);
+        EXPECT_TRUE(armor.Control(IDC_ARMOR_TOTAL_DAMAGE)->isVisible());
+        ArrowUp(armor, IDC_ARMOR_TOTAL_DAMAGE_TENS, 2);
+        Picture(armor, "armor");
+        Click(armor, IDOK);
+    });
+    EXPECT_EQ(Stored("Armor", 1, "Covers"), "19");
+    EXPECT_EQ(Stored("Armor", 1, "DR"), "4/20");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, TheEquipmentDialogAddsAContainerAndEditsIt) {
+    window->OnCommand(ID_EDITORS_EQUIPMENT);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& item) {
+        EXPECT_EQ(item.windowTitle(), "Add Equipment Item");
+        EXPECT_TRUE(item.ControlAs<QAbstractButton>(IDC_STANDARD_EQUIPMENT)->isChecked());
+        EXPECT_FALSE(item.Control(IDC_CAPACITY)->isVisible());
+        Type(item, IDC_DESCRIPTION, "Pouch");
+        Choose(item, IDC_CATEGORY, "All");
+        Click(item, IDC_CONTAINER);
+        EXPECT_TRUE(item.ControlAs<QAbstractButton>(IDC_CONTAINER)->isChecked());
+        EXPECT_FALSE(item.ControlAs<QAbstractButton>(IDC_STANDARD_EQUIPMENT)->isChecked());
+        EXPECT_TRUE(item.Control(IDC_CAPACITY)->isVisible());
+        ArrowUp(item, IDC_ITEM_WEIGHT_TENTHS, 2);
+        ArrowUp(item, IDC_CAPACITY_ONES, 3);
+        Choose(item, IDC_TECH_LEVEL, "1");
+        Click(item, IDOK);
+        EXPECT_FALSE(item.isVisible());
+    });
+    EXPECT_EQ(Stored("Equipment", 3, "Equip-Type Identifier"), "8");
+    EXPECT_EQ(Stored("Equipment", 3, "Weight"), "0.20/3");
+
+    Press(IDC_EDIT_BTN, [](CRecordDialogView& item) {
+        EXPECT_EQ(item.windowTitle(), "Edit Equipment");
+        EXPECT_TRUE(item.ControlAs<QAbstractButton>(IDC_CONTAINER)->isChecked());
+        EXPECT_EQ(LabelText(item, IDC_ITEM_WEIGHT), "0.20");
+        EXPECT_EQ(LabelText(item, IDC_CAPACITY), "3");
+        Picture(item, "equipment");
+        ArrowUp(item, IDC_CAPACITY_TENS, 1);
+        Click(item, IDOK);
+    });
+    EXPECT_EQ(Stored("Equipment", 3, "Weight"), "0.20/13");
+    EXPECT_EQ(Shown(4), "0.20/13");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, TheWeaponDialogShowsTheFieldsOfItsKind) {
+    window->OnCommand(ID_EDITORS_WEAPONS);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& weapon) {
+        EXPECT_EQ(weapon.windowTitle(), "Add Weapon Item");
+        EXPECT_TRUE(weapon.ControlAs<QAbstractButton>(IDC_STANDARD_WEAPON)->isChecked());
+        EXPECT_EQ(weapon.ControlAs<QAbstractButton>(IDC_MELEE_RANGED_WEAPON)->text(), "Melee && Ranged Weapon");
+        for (int id : {IDC_DAMAGE_LABEL, IDC_DAMAGE_LIST, IDC_DAMAGE_BASE, IDC_WEAPON_REACH, IDC_WEAPON_SS,
+                       IDC_WEAPON_MIN_ST, IDC_WEAPON_SPECIAL})
+            EXPECT_FALSE(weapon.Control(id)->isVisible()) << id;
+        Type(weapon, IDC_DESCRIPTION, "Hand Axe");
+        Choose(weapon, IDC_CATEGORY, "Medieval");
+        Choose(weapon, IDC_TECH_LEVEL, "1");
+        Choose(weapon, IDC_LEGALITY, "5");
+        Click(weapon, IDC_MELEE_WEAPON);
+        for (int id : {IDC_DAMAGE_LABEL, IDC_DAMAGE_LIST, IDC_DAMAGE_BASE, IDC_WEAPON_REACH, IDC_WEAPON_MIN_ST,
+                       IDC_WEAPON_SPECIAL})
+            EXPECT_TRUE(weapon.Control(id)->isVisible()) << id;
+        EXPECT_FALSE(weapon.Control(IDC_WEAPON_SS)->isVisible());
+        EXPECT_FALSE(weapon.Control(IDC_DICE)->isVisible());
+        Choose(weapon, IDC_DAMAGE_BASE, "Swing");
+        ArrowUp(weapon, IDC_DAMAGE_MODIFIER_ONES, 2);
+        Choose(weapon, IDC_DAMAGE_TYPE, "Cutting");
+        Click(weapon, IDC_ADD_DAMAGE);
+        EXPECT_EQ(Items(weapon, IDC_DAMAGE_LIST), QStringList{"sw+2 cut"});
+        ArrowUp(weapon, IDC_WEAPON_MIN_ST_TENS, 1);
+        Type(weapon, IDC_WEAPON_REACH, "1");
+        Click(weapon, IDOK);
+        EXPECT_FALSE(weapon.isVisible());
+    });
+    EXPECT_EQ(Stored("Weapons", 5, "Equip-Type Identifier"), "1");
+    EXPECT_EQ(Stored("Weapons", 5, "Damage"), "sw+2 cut");
+    EXPECT_EQ(Stored("Weapons", 5, "Min ST"), "10");
+    EXPECT_EQ(Stored("Weapons", 5, "Reach"), "1");
+
+    window->OnCommand(ID_EDITORS_WEAPONS);
+    window->OnCommand(IDC_NEXT_BTN);
+    window->OnCommand(IDC_NEXT_BTN);  // the spear, melee and ranged
+    Press(IDC_EDIT_BTN, [](CRecordDialogView& weapon) {
+        EXPECT_EQ(weapon.windowTitle(), "Edit Weapon");
+        EXPECT_TRUE(weapon.ControlAs<QAbstractButton>(IDC_MELEE_RANGED_WEAPON)->isChecked());
+        EXPECT_FALSE(weapon.ControlAs<QAbstractButton>(IDC_STANDARD_WEAPON)->isChecked());
+        EXPECT_TRUE(weapon.Control(IDC_DAMAGE_LIST)->isVisible());
+        EXPECT_TRUE(weapon.Control(IDC_WEAPON_SS)->isVisible());
+        EXPECT_EQ(Items(weapon, IDC_DAMAGE_LIST), QStringList{"thr+2 imp"});
+        Choose(weapon, IDC_DAMAGE_BASE, "Dice");
+        EXPECT_TRUE(weapon.Control(IDC_DICE)->isVisible());
+        Picture(weapon, "weapon");
+        Click(weapon, IDOK);
+    });
+    EXPECT_EQ(Stored("Weapons", 3, "Reach"), "1,2");
+    EXPECT_EQ(Stored("Weapons", 3, "Special"), "Thrown");
+    EXPECT_EQ(boxes.Count(), 0u);
 }

@@ -2,8 +2,12 @@
 #include "editor/record_dialog_factory.h"
 
 #include "editor/ad_disad_dialog.h"
+#include "editor/armor_dialog.h"
+#include "editor/equipment_dialog.h"
 #include "editor/race_dialog.h"
 #include "editor/skill_dialog.h"
+#include "editor/spell_dialog.h"
+#include "editor/weapon_dialog.h"
 
 std::unique_ptr<CRecordDialog> MakeRecordDialog(const RecordDialogRequest& request, IPrompt& prompt,
                                                 IFileChooser& files) {
@@ -12,6 +16,10 @@ std::unique_ptr<CRecordDialog> MakeRecordDialog(const RecordDialogRequest& reque
         case RecordDialogKind::Race: dialog = std::make_unique<CAddRaceDlg>(prompt, files); break;
         case RecordDialogKind::AdDisad: dialog = std::make_unique<CAddAdDisadDlg>(prompt); break;
         case RecordDialogKind::Skill: dialog = std::make_unique<CAddSkillDlg>(prompt); break;
+        case RecordDialogKind::Spell: dialog = std::make_unique<CAddSpellDlg>(prompt); break;
+        case RecordDialogKind::Armor: dialog = std::make_unique<CAddArmorDlg>(prompt); break;
+        case RecordDialogKind::Equipment: dialog = std::make_unique<CAddEquipmentDlg>(prompt); break;
+        case RecordDialogKind::Weapon: dialog = std::make_unique<CAddWeaponDlg>(prompt); break;
         default: return nullptr;
     }
     dialog->HandOver(request);

@@ -1,7 +1,7 @@
 // What the record dialogs' templates share (the control ids the dialogs have in common,
 // the combo-box lists several templates hold, the labels' column and the OK and Cancel
 // buttons), and the templates themselves: 137 race, 139 advantage/disadvantage, 141
-// skill.
+// skill, 143 spell, 147 armor, 149 equipment, 151 weapon.
 #pragma once
 #include <vector>
 
@@ -10,6 +10,10 @@
 inline constexpr int IDD_ADD_RACE = 137;
 inline constexpr int IDD_ADD_AD_DISAD = 139;
 inline constexpr int IDD_ADD_SKILL = 141;
+inline constexpr int IDD_ADD_SPELL = 143;
+inline constexpr int IDD_ADD_ARMOR = 147;
+inline constexpr int IDD_ADD_EQUIPMENT = 149;
+inline constexpr int IDD_ADD_WEAPON = 151;
 
 // Controls several record dialogs share.
 inline constexpr int IDC_DESCRIPTION = 1000;       // "* Description:", the item's name, written as [ID]
@@ -36,3 +40,7 @@ std::vector<ControlTemplate> OkCancelButtons(int cx, int y);
 const DialogTemplate& RaceDialogTemplate();
 const DialogTemplate& AdDisadDialogTemplate();
 const DialogTemplate& SkillDialogTemplate();
+const DialogTemplate& SpellDialogTemplate();
+const DialogTemplate& ArmorDialogTemplate();
+const DialogTemplate& EquipmentDialogTemplate();
+const DialogTemplate& WeaponDialogTemplate();
