@@ -166,14 +166,19 @@ int CString::FindOneOf(const char* charSet) const {
 }
 
 void CString::FormatRaw(const char* format, ...) {
+    // Most texts fit the buffer on the stack, and are formatted once; a longer one is
+    // formatted again into a string of its length.
+    char buffer[256];
     va_list args;
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, copy);
     va_end(copy);
     if (n < 0) {
         m_s.clear();
+    } else if (static_cast<size_t>(n) < sizeof buffer) {
+        m_s.assign(buffer, static_cast<size_t>(n));
     } else {
         std::string out(static_cast<size_t>(n) + 1, '\0');
         std::vsnprintf(out.data(), out.size(), format, args);

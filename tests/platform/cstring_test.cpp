@@ -48,6 +48,14 @@ TEST(CString, FormatTakesStringsDirectly) {
     EXPECT_EQ(out, "Will (+4) 1.50");
 }
 
+TEST(CString, FormatKeepsALongTextWholeAndMayReadItself) {
+    CString out(std::string(300, 'x'));
+    out.Format("%s|%d", out, 7);
+    EXPECT_EQ(out, CString(std::string(300, 'x') + "|7"));
+    out.Format("[%s]", CString("short"));
+    EXPECT_EQ(out, "[short]");
+}
+
 TEST(CString, ComparesExactlyOrIgnoringAsciiCase) {
     EXPECT_LT(CString("ABC").Compare("ABD"), 0);
     EXPECT_EQ(CString("abc").CompareNoCase("ABC"), 0);
