@@ -66,7 +66,7 @@ void RequireSqlCipher(sqlite3* db) {
 }
 
 std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std::string& canonical,
-                                                 const std::string& password, bool readOnly,
+                                                 std::string_view password, bool readOnly,
                                                  const struct stat& st) {
     if (st.st_size == 0)  // an empty file is no database; keying it would create one
         KWZDaoThrow(kDaoErrUnrecognizedFormat, "Unrecognized database format " + Quoted(name) + ".");
@@ -102,7 +102,7 @@ std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std:
     auto conn = std::make_shared<KWZDaoConnection>();
     conn->db = db;
     conn->path = canonical;
-    conn->password = password;
+    conn->password.assign(password);
     conn->readOnly = readOnly;
     conn->device = st.st_dev;
     conn->inode = st.st_ino;
@@ -134,11 +134,11 @@ KWZDaoConnection::~KWZDaoConnection() {
     if (!password.empty()) explicit_bzero(password.data(), password.size());
 }
 
-std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, const std::string& password,
+std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, std::string_view password,
                                                           bool readOnly) {
     ConnectionCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    const std::string given = name.str();
+    const std::string& given = name.str();
 
     struct stat st {};
     if (given.empty() || stat(given.c_str(), &st) != 0) {
@@ -155,20 +155,21 @@ std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, c
     if (S_ISDIR(st.st_mode))
         KWZDaoThrow(kDaoErrUnrecognizedFormat, Quoted(name) + " is a folder, not a database file.");
 
-    auto canonicalOf = [&](bool fresh) -> std::string {
+    // A repeated Open reads the canonical path in place, in the memo, and copies no path;
+    // the pointer to it is taken again whenever the memo changes.
+    auto canonicalOf = [&](bool fresh) -> const std::string& {
         auto memo = cache.canonicalByName.find(given);
         if (!fresh && memo != cache.canonicalByName.end()) return memo->second;
         char buffer[PATH_MAX];
         std::string canonical = realpath(given.c_str(), buffer) ? std::string(buffer) : given;
         if (cache.canonicalByName.size() >= kNameMemoSize) cache.canonicalByName.clear();
-        cache.canonicalByName[given] = canonical;
-        return canonical;
+        return cache.canonicalByName[given] = std::move(canonical);
     };
 
-    std::string canonical = canonicalOf(false);
+    const std::string* canonical = &canonicalOf(false);
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool stale = false;
-        auto range = cache.byPath.equal_range(canonical);
+        auto range = cache.byPath.equal_range(*canonical);
         for (auto it = range.first; it != range.second; ++it) {
             KWZDaoConnection& conn = *it->second;
             if (conn.readOnly != readOnly || conn.password != password) continue;
@@ -181,14 +182,14 @@ std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, c
             break;
         }
         if (!stale) break;
-        std::string fresh = canonicalOf(true);  // the name may lead elsewhere now
-        if (fresh == canonical) break;
-        canonical = fresh;
+        std::string before = *canonical;
+        canonical = &canonicalOf(true);  // the name may lead elsewhere now
+        if (*canonical == before) break;
     }
 
-    auto conn = OpenConnection(name, canonical, password, readOnly, st);
+    auto conn = OpenConnection(name, *canonical, password, readOnly, st);
     ++KWZDaoCacheCounters().connectionsOpened;
-    cache.byPath.emplace(canonical, conn);
+    cache.byPath.emplace(*canonical, conn);
     return conn;
 }
 

@@ -14,16 +14,17 @@ namespace {
 
 // The value of the PWD entry of a connect string such as ";PWD=secret". The password is
 // the last entry and runs to the end of the string, so a password may hold ";" itself.
-std::string PasswordOf(const CString& connect) {
-    const std::string& text = connect.str();
+// A view into connect: the password is not copied, so no copy of it is left to wipe.
+std::string_view PasswordOf(const CString& connect) {
+    std::string_view text = connect.str();
     size_t begin = 0;
     while (begin <= text.size()) {
         size_t end = text.find(';', begin);
-        if (end == std::string::npos) end = text.size();
+        if (end == std::string_view::npos) end = text.size();
         if (end - begin >= 4 && strncasecmp(text.data() + begin, "PWD=", 4) == 0) return text.substr(begin + 4);
         begin = end + 1;
     }
-    return std::string();
+    return std::string_view();
 }
 
 // A table name as an SQL identifier; SQLite's brackets cannot hold a "]".
@@ -48,14 +49,7 @@ CDaoDatabase::~CDaoDatabase() { Close(); }
 
 void CDaoDatabase::Open(const CString& name, BOOL exclusive, BOOL readOnly, const CString& connect) {
     Close();
-    std::string password = PasswordOf(connect);
-    try {
-        m_conn = KWZDaoAcquireConnection(name, password, readOnly != FALSE);
-    } catch (...) {
-        explicit_bzero(password.data(), password.size());
-        throw;
-    }
-    explicit_bzero(password.data(), password.size());
+    m_conn = KWZDaoAcquireConnection(name, PasswordOf(connect), readOnly != FALSE);
     m_strName = name;
 }
 
@@ -71,7 +65,7 @@ void CDaoDatabase::Create(const CString& name, const CString& locale, int /*opti
     }
     ::close(fd);
 
-    std::string password = PasswordOf(locale);
+    std::string_view password = PasswordOf(locale);
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
@@ -79,7 +73,6 @@ void CDaoDatabase::Create(const CString& name, const CString& locale, int /*opti
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "CREATE TABLE kwz_new_database(x); DROP TABLE kwz_new_database;", nullptr, nullptr,
                           nullptr);
-    explicit_bzero(password.data(), password.size());
     CString error = rc == SQLITE_OK ? CString() : CString(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     if (rc != SQLITE_OK) {

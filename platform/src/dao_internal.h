@@ -79,7 +79,8 @@ struct KWZDaoCounters {
 KWZDaoCounters& KWZDaoCacheCounters();
 
 // Opens name through the process-wide connection cache (see dao_connection.cpp).
-std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, const std::string& password,
+// password is compared with the cached connections' and copied only into a new one.
+std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, std::string_view password,
                                                           bool readOnly);
 
 // A prepared statement lent by a connection's cache (see dao_statements.cpp), reset and
