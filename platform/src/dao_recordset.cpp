@@ -16,7 +16,7 @@ struct KWZDaoValue {
     int type = SQLITE_NULL;  // SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB
     sqlite3_int64 integer = 0;
     double real = 0;
-    std::string text;  // text and blob bytes
+    size_t offset = 0, size = 0;  // text and blob bytes, in the result's bytes
 };
 
 struct KWZDaoResult {
@@ -25,6 +25,9 @@ struct KWZDaoResult {
     std::string nameText;
     std::vector<std::pair<uint32_t, uint32_t>> names;
     std::vector<KWZDaoValue> cells;  // row by row
+    // The bytes of every text and blob of the rows, each followed by a NUL: one buffer
+    // for all of them instead of one allocation per value.
+    std::string bytes;
     size_t columns = 0;
     size_t rows = 0;
 
@@ -61,6 +64,8 @@ struct KWZDaoResult {
         return std::strncmp(boundText.data() + b.offset, column, b.length + 1) == 0 ? b.index : Find(column);
     }
     const KWZDaoValue& At(size_t row, size_t column) const { return cells[row * columns + column]; }
+    // A text or blob value's bytes; NUL-terminated, so they may be read as a C string.
+    std::string_view Bytes(const KWZDaoValue& v) const { return std::string_view(bytes.data() + v.offset, v.size); }
 
     static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 };
@@ -84,48 +89,54 @@ bool IsTableName(const std::string& sql) {
     return true;
 }
 
-sqlite3_int64 AsInteger(const KWZDaoValue& v) {
-    switch (v.type) {
-        case SQLITE_INTEGER: return v.integer;
-        case SQLITE_FLOAT: return static_cast<sqlite3_int64>(v.real);
-        case SQLITE_TEXT: return std::strtoll(v.text.c_str(), nullptr, 10);
+// A value of the result and the bytes it holds (empty but for texts and blobs).
+struct Cell {
+    const KWZDaoValue& value;
+    std::string_view bytes;
+    Cell(const KWZDaoResult& result, const KWZDaoValue& v) : value(v), bytes(result.Bytes(v)) {}
+    explicit Cell(const KWZDaoValue& v) : value(v) {}
+};
+
+sqlite3_int64 AsInteger(const Cell& c) {
+    switch (c.value.type) {
+        case SQLITE_INTEGER: return c.value.integer;
+        case SQLITE_FLOAT: return static_cast<sqlite3_int64>(c.value.real);
+        case SQLITE_TEXT: return std::strtoll(c.bytes.data(), nullptr, 10);
         default: return 0;
     }
 }
 
-double AsDouble(const KWZDaoValue& v) {
-    switch (v.type) {
-        case SQLITE_INTEGER: return static_cast<double>(v.integer);
-        case SQLITE_FLOAT: return v.real;
-        case SQLITE_TEXT: return std::strtod(v.text.c_str(), nullptr);
+double AsDouble(const Cell& c) {
+    switch (c.value.type) {
+        case SQLITE_INTEGER: return static_cast<double>(c.value.integer);
+        case SQLITE_FLOAT: return c.value.real;
+        case SQLITE_TEXT: return std::strtod(c.bytes.data(), nullptr);
         default: return 0;
     }
 }
 
-CString AsText(const KWZDaoValue& v) {
+CString AsText(const Cell& c) {
     char buffer[32];
-    switch (v.type) {
+    switch (c.value.type) {
         case SQLITE_INTEGER:
-            std::snprintf(buffer, sizeof buffer, "%" PRId64, static_cast<int64_t>(v.integer));
+            std::snprintf(buffer, sizeof buffer, "%" PRId64, static_cast<int64_t>(c.value.integer));
             return buffer;
         case SQLITE_FLOAT:
-            std::snprintf(buffer, sizeof buffer, "%.15g", v.real);
+            std::snprintf(buffer, sizeof buffer, "%.15g", c.value.real);
             return buffer;
         case SQLITE_TEXT:
-        case SQLITE_BLOB: return CString(v.text);
+        case SQLITE_BLOB: return CString(c.bytes);
         default: return CString();
     }
 }
 
 // Yes is stored as -1 by Jet; any value other than 0 reads as TRUE.
-BOOL AsBool(const KWZDaoValue& v) {
-    if (v.type == SQLITE_FLOAT) return v.real != 0 ? TRUE : FALSE;
-    return AsInteger(v) != 0 ? TRUE : FALSE;
+BOOL AsBool(const Cell& c) {
+    if (c.value.type == SQLITE_FLOAT) return c.value.real != 0 ? TRUE : FALSE;
+    return AsInteger(c) != 0 ? TRUE : FALSE;
 }
 
-void Store(ExchangeKind kind, void* member, const KWZDaoValue* v) {
-    static const KWZDaoValue null;
-    const KWZDaoValue& value = v ? *v : null;
+void Store(ExchangeKind kind, void* member, const Cell& value) {
     switch (kind) {
         case kLong: *static_cast<LONG*>(member) = static_cast<LONG>(AsInteger(value)); break;
         case kShort: *static_cast<SHORT*>(member) = static_cast<SHORT>(AsInteger(value)); break;
@@ -157,13 +168,15 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
     result.names.reserve(result.columns);
     result.nameText.reserve(16 * result.columns);
     result.cells.reserve(result.columns);
+    result.bytes.reserve(32 * result.columns);  // a row of short texts: one allocation for most look-ups
     for (size_t c = 0; c < result.columns; ++c) {
         std::string_view name = KWZDaoColumnName(sqlite3_column_name(stmt, static_cast<int>(c)));
         result.names.emplace_back(static_cast<uint32_t>(result.nameText.size()), static_cast<uint32_t>(name.size()));
         result.nameText += name;
     }
+    const size_t columns = result.columns;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
-        for (size_t c = 0; c < result.columns; ++c) {
+        for (size_t c = 0; c < columns; ++c) {
             // Read while the connection is held, so no other thread reaches the value.
             sqlite3_value* engine = sqlite3_column_value(stmt, static_cast<int>(c));
             KWZDaoValue& v = result.cells.emplace_back();
@@ -176,7 +189,12 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
                     const void* bytes = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(engine))
                                                               : sqlite3_value_blob(engine);
                     int size = sqlite3_value_bytes(engine);
-                    if (bytes && size > 0) v.text.assign(static_cast<const char*>(bytes), static_cast<size_t>(size));
+                    v.offset = result.bytes.size();
+                    if (bytes && size > 0) {
+                        v.size = static_cast<size_t>(size);
+                        result.bytes.append(static_cast<const char*>(bytes), v.size);
+                    }
+                    result.bytes += '\0';
                     break;
                 }
                 default: break;
@@ -215,13 +233,14 @@ void KWZDaoExchange(CDaoFieldExchange* pFX, LPCTSTR column, int kind, void* memb
         return;
     }
     if (pFX->m_nOperation == CDaoFieldExchange::SetNull) {
-        Store(exchangeKind, member, nullptr);
+        static const KWZDaoValue null;
+        Store(exchangeKind, member, Cell(null));
         return;
     }
     // Fetch: the n-th call reads the column bound by the n-th call at Open.
     int index = result->Bound(result->nextExchange++, name);
     if (index < 0) KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection: " + CString(name) + ".");
-    Store(exchangeKind, member, &result->At(static_cast<size_t>(rs->m_lRow), static_cast<size_t>(index)));
+    Store(exchangeKind, member, Cell(*result, result->At(static_cast<size_t>(rs->m_lRow), static_cast<size_t>(index))));
 }
 
 void DFX_Long(CDaoFieldExchange* pFX, LPCTSTR column, LONG& value, DWORD) { KWZDaoExchange(pFX, column, kLong, &value); }
@@ -336,7 +355,7 @@ CString CDaoRecordset::GetFieldText(LPCTSTR column) const {
     if (index < 0)
         KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection: " + CString(column ? column : "") + ".");
     if (m_lRow < 0 || m_lRow >= RowCount()) KWZDaoThrow(kDaoErrNoCurrentRecord, "No current record.");
-    return AsText(m_result->At(static_cast<size_t>(m_lRow), static_cast<size_t>(index)));
+    return AsText(Cell(*m_result, m_result->At(static_cast<size_t>(m_lRow), static_cast<size_t>(index))));
 }
 
 CString CDaoRecordset::GetDefaultDBName() { return CString(); }
