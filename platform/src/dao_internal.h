@@ -126,4 +126,4 @@ std::string KWZDaoMapJetTypes(const std::string& sql);
 
 // Column names compare without regard to case and without their brackets: the name
 // without brackets and surrounding blanks.
-std::string_view KWZDaoColumnName(const char* column);
+std::string_view KWZDaoColumnName(std::string_view column);

@@ -16,40 +16,40 @@ struct KWZDaoValue {
     int type = SQLITE_NULL;  // SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB
     sqlite3_int64 integer = 0;
     double real = 0;
-    size_t offset = 0, size = 0;  // text and blob bytes, in the result's bytes
+    size_t offset = 0, size = 0;  // text and blob bytes, in the result's texts
 };
 
 struct KWZDaoResult {
-    // The result columns' names without brackets and surrounding blanks, one after
-    // another in nameText; names[i] is (offset, length) of column i.
-    std::string nameText;
-    std::vector<std::pair<uint32_t, uint32_t>> names;
+    // Every text of the result, one after another: the column names, the bytes of the
+    // rows' texts and blobs (each followed by a NUL), the names the exchange calls bound.
+    // One buffer for all of them, instead of one allocation each; each piece is known by
+    // its offset and length.
+    std::string texts;
+    // The result columns' names without brackets and surrounding blanks: names[i] is
+    // (offset, length) of column i's.
+    std::vector<std::pair<size_t, size_t>> names;
     std::vector<KWZDaoValue> cells;  // row by row
-    // The bytes of every text and blob of the rows, each followed by a NUL: one buffer
-    // for all of them instead of one allocation per value.
-    std::string bytes;
     size_t columns = 0;
     size_t rows = 0;
 
-    // Field exchange: the name (in boundText, with its terminating NUL) and the result
-    // column of each exchange call, in call order.
+    // Field exchange: the name (with its terminating NUL) and the result column of each
+    // exchange call, in call order.
     struct Binding {
-        uint32_t offset, length;
+        size_t offset, length;
         int index;
     };
-    std::string boundText;
     std::vector<Binding> bindings;
     size_t nextExchange = 0;
     std::vector<std::string> missing;  // bound columns the result lacks
 
     // Column names compare without regard to (ASCII) case. The search starts at column
     // from, where the caller expects the name (recordsets bind in the table's order).
-    int Find(const char* column, size_t from = 0) const {
+    int Find(std::string_view column, size_t from = 0) const {
         std::string_view name = KWZDaoColumnName(column);
         for (size_t n = 0; n < names.size(); ++n) {
             size_t i = (from + n) % names.size();
             if (names[i].second != name.size()) continue;
-            const char* own = nameText.data() + names[i].first;
+            const char* own = texts.data() + names[i].first;
             if (std::memcmp(own, name.data(), name.size()) == 0) return static_cast<int>(i);
             size_t k = 0;
             while (k < name.size() && Fold(own[k]) == Fold(name[k])) ++k;
@@ -61,11 +61,11 @@ struct KWZDaoResult {
     int Bound(size_t n, const char* column) const {
         if (n >= bindings.size()) return Find(column);
         const Binding& b = bindings[n];
-        return std::strncmp(boundText.data() + b.offset, column, b.length + 1) == 0 ? b.index : Find(column);
+        return std::strncmp(texts.data() + b.offset, column, b.length + 1) == 0 ? b.index : Find(column);
     }
     const KWZDaoValue& At(size_t row, size_t column) const { return cells[row * columns + column]; }
     // A text or blob value's bytes; NUL-terminated, so they may be read as a C string.
-    std::string_view Bytes(const KWZDaoValue& v) const { return std::string_view(bytes.data() + v.offset, v.size); }
+    std::string_view Bytes(const KWZDaoValue& v) const { return std::string_view(texts.data() + v.offset, v.size); }
 
     static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 };
@@ -166,13 +166,15 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
     int rc = sqlite3_step(stmt);
     result.columns = static_cast<size_t>(sqlite3_column_count(stmt));
     result.names.reserve(result.columns);
-    result.nameText.reserve(16 * result.columns);
     result.cells.reserve(result.columns);
-    result.bytes.reserve(32 * result.columns);  // a row of short texts: one allocation for most look-ups
+    // Room for the names, a row of short texts and the bound names: one allocation for
+    // most look-ups.
+    result.texts.reserve(64 * result.columns);
     for (size_t c = 0; c < result.columns; ++c) {
-        std::string_view name = KWZDaoColumnName(sqlite3_column_name(stmt, static_cast<int>(c)));
-        result.names.emplace_back(static_cast<uint32_t>(result.nameText.size()), static_cast<uint32_t>(name.size()));
-        result.nameText += name;
+        const char* engineName = sqlite3_column_name(stmt, static_cast<int>(c));
+        std::string_view name = KWZDaoColumnName(engineName ? engineName : "");
+        result.names.emplace_back(result.texts.size(), name.size());
+        result.texts += name;
     }
     const size_t columns = result.columns;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
@@ -189,12 +191,12 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
                     const void* bytes = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(engine))
                                                               : sqlite3_value_blob(engine);
                     int size = sqlite3_value_bytes(engine);
-                    v.offset = result.bytes.size();
+                    v.offset = result.texts.size();
                     if (bytes && size > 0) {
                         v.size = static_cast<size_t>(size);
-                        result.bytes.append(static_cast<const char*>(bytes), v.size);
+                        result.texts.append(static_cast<const char*>(bytes), v.size);
                     }
-                    result.bytes += '\0';
+                    result.texts += '\0';
                     break;
                 }
                 default: break;
@@ -207,8 +209,8 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
 
 }  // namespace
 
-std::string_view KWZDaoColumnName(const char* column) {
-    std::string_view name(column ? column : "");
+std::string_view KWZDaoColumnName(std::string_view column) {
+    std::string_view name = column;
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
     if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
@@ -225,11 +227,11 @@ void KWZDaoExchange(CDaoFieldExchange* pFX, LPCTSTR column, int kind, void* memb
     const char* name = column ? column : "";
 
     if (pFX->m_nOperation == CDaoFieldExchange::Bind) {
-        int index = result->Find(name, result->bindings.empty() ? 0 : result->bindings.back().index + 1);
-        if (index < 0) result->missing.emplace_back(name);
-        size_t length = std::strlen(name);
-        result->bindings.push_back({static_cast<uint32_t>(result->boundText.size()), static_cast<uint32_t>(length), index});
-        result->boundText.append(name, length + 1);
+        std::string_view given(name);
+        int index = result->Find(given, result->bindings.empty() ? 0 : result->bindings.back().index + 1);
+        if (index < 0) result->missing.emplace_back(given);
+        result->bindings.push_back({result->texts.size(), given.size(), index});
+        result->texts.append(name, given.size() + 1);
         return;
     }
     if (pFX->m_nOperation == CDaoFieldExchange::SetNull) {
@@ -276,7 +278,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
 
     m_result = std::move(result);
     m_result->bindings.reserve(m_nFields > 0 ? m_nFields : 16);
-    m_result->boundText.reserve(24 * m_result->bindings.capacity());
+    m_result->texts.reserve(m_result->texts.size() + 24 * m_result->bindings.capacity());
     CDaoFieldExchange bind(CDaoFieldExchange::Bind, this);
     DoFieldExchange(&bind);
     if (!m_result->missing.empty()) {
@@ -351,7 +353,7 @@ LONG CDaoRecordset::GetRecordCount() const { return m_lVisited; }
 
 CString CDaoRecordset::GetFieldText(LPCTSTR column) const {
     if (!IsOpen()) KWZDaoThrow(kDaoErrObjectClosed, "The recordset is not open.");
-    int index = m_result->Find(column);
+    int index = m_result->Find(column ? column : "");
     if (index < 0)
         KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection: " + CString(column ? column : "") + ".");
     if (m_lRow < 0 || m_lRow >= RowCount()) KWZDaoThrow(kDaoErrNoCurrentRecord, "No current record.");
