@@ -6,6 +6,7 @@
 #include "database/table_frame.h"
 #include "database/weapons.h"
 #include "kwz_codes.h"
+#include "first_row_reader.h"
 #include "model/equipment_record.h"
 #include "platform/dao.h"
 
@@ -68,27 +69,16 @@ void CopyWeaponRow(const RS_Weapons& row, CEquipmentData& record) {
     record.SetWeaponTypeIdentifier(row.m_Weapon_Type_Identifier);
 }
 
-// Opens a recordset of the row shape on the query and copies its first row, if any;
-// false when the recordset does not open.
-using RowReader = bool (*)(CDaoDatabase& database, const CString& sql, CEquipmentData& record);
-
-template <class Recordset, void (*Copy)(const Recordset&, CEquipmentData&)>
-bool ReadRow(CDaoDatabase& database, const CString& sql, CEquipmentData& record) {
-    Recordset recordset(&database);
-    if (!OpenRecordSet(&recordset, sql)) return false;
-    if (!recordset.IsEOF()) Copy(recordset, record);
-    recordset.Close();
-    return true;
-}
+using RowReader = FirstRowReader<CEquipmentData>;
 
 struct RowShape {
     const CString& tableType;
     RowReader read;
 };
 const RowShape kRowShapes[] = {
-    {TABLE_ARMOR, &ReadRow<RS_Armor, CopyArmorRow>},
-    {TABLE_EQUIPMENT, &ReadRow<RS_Equipment, CopyEquipmentRow>},
-    {TABLE_WEAPONS, &ReadRow<RS_Weapons, CopyWeaponRow>},
+    {TABLE_ARMOR, &ReadFirstRow<CEquipmentData, RS_Armor, CopyArmorRow>},
+    {TABLE_EQUIPMENT, &ReadFirstRow<CEquipmentData, RS_Equipment, CopyEquipmentRow>},
+    {TABLE_WEAPONS, &ReadFirstRow<CEquipmentData, RS_Weapons, CopyWeaponRow>},
 };
 
 // A sub-table type ("ARMOR-Barding") reads like its main table; a type without "-" is

@@ -7,6 +7,7 @@
 #include "database/spells.h"
 #include "database/table_frame.h"
 #include "kwz_codes.h"
+#include "first_row_reader.h"
 #include "model/record_key.h"
 #include "model/skill_record.h"
 #include "platform/dao.h"
@@ -103,18 +104,7 @@ void CopyManeuverRow(const RS_Maneuvers& row, CSkillData& record) {
     record.SetDefaultLevel(row.m_Default_Level);
 }
 
-// Opens a recordset of the row shape on the query and copies its first row, if any;
-// false when the recordset does not open.
-using RowReader = bool (*)(CDaoDatabase& database, const CString& sql, CSkillData& record);
-
-template <class Recordset, void (*Copy)(const Recordset&, CSkillData&)>
-bool ReadRow(CDaoDatabase& database, const CString& sql, CSkillData& record) {
-    Recordset recordset(&database);
-    if (!OpenRecordSet(&recordset, sql)) return false;
-    if (!recordset.IsEOF()) Copy(recordset, record);
-    recordset.Close();
-    return true;
-}
+using RowReader = FirstRowReader<CSkillData>;
 
 // The row shape by (mapped) table code; any other code reads the skills' shape.
 struct RowShape {
@@ -122,13 +112,13 @@ struct RowShape {
     RowReader read;
 };
 const RowShape kRowShapes[] = {
-    {TABLE_SPELLS, &ReadRow<RS_Spells, CopySpellRow>},
-    {TABLE_SUPER_POWERS, &ReadRow<RS_Super_Powers, CopySuperPowerRow>},
-    {TABLE_MANEUVER, &ReadRow<RS_Maneuvers, CopyManeuverRow>},
-    {TABLE_MANEUVER_CINEMATIC, &ReadRow<RS_Maneuvers, CopyManeuverRow>},
-    {TABLE_ACROBATIC_MANEUVER, &ReadRow<RS_Maneuvers, CopyManeuverRow>},
+    {TABLE_SPELLS, &ReadFirstRow<CSkillData, RS_Spells, CopySpellRow>},
+    {TABLE_SUPER_POWERS, &ReadFirstRow<CSkillData, RS_Super_Powers, CopySuperPowerRow>},
+    {TABLE_MANEUVER, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyManeuverRow>},
+    {TABLE_MANEUVER_CINEMATIC, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyManeuverRow>},
+    {TABLE_ACROBATIC_MANEUVER, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyManeuverRow>},
 };
-constexpr RowReader kSkillShape = &ReadRow<RS_Skills, CopySkillRow>;
+constexpr RowReader kSkillShape = &ReadFirstRow<CSkillData, RS_Skills, CopySkillRow>;
 
 RowReader ReaderFor(const CString& code) {
     for (const RowShape& shape : kRowShapes)
