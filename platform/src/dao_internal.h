@@ -49,6 +49,10 @@ struct KWZDaoConnection {
     ~KWZDaoConnection();
 
     sqlite3* db = nullptr;
+    // The engine is told to leave the connection unguarded (its own lock would be taken
+    // and released by every call that reads a value); each user holds this one instead,
+    // for as long as it holds a statement. It also guards the statement cache.
+    std::recursive_mutex engineMutex;
     std::string path;      // canonical path of the file
     std::string password;  // compared when the connection is reused; wiped on close, never shown
     bool readOnly = false;
@@ -62,7 +66,6 @@ struct KWZDaoConnection {
         sqlite3_stmt* stmt = nullptr;
         bool inUse = false;
     };
-    std::mutex statementMutex;
     std::list<CachedStatement> statements;
     std::unordered_map<std::string, std::list<CachedStatement>::iterator> statementIndex;
 
@@ -110,6 +113,7 @@ private:
     void GiveBack();
 
     KWZDaoConnection& m_conn;
+    std::unique_lock<std::recursive_mutex> m_lock;  // first in, last out: held while lent
     sqlite3_stmt* m_stmt = nullptr;
     KWZDaoConnection::CachedStatement* m_entry = nullptr;  // null: owned here, finalized at the end
     KWZDaoParameterized m_shape;                            // bound values live here while lent

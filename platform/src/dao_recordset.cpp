@@ -67,12 +67,43 @@ struct KWZDaoResult {
     // A text or blob value's bytes; NUL-terminated, so they may be read as a C string.
     std::string_view Bytes(const KWZDaoValue& v) const { return std::string_view(texts.data() + v.offset, v.size); }
 
+    // Empties the result and keeps its buffers.
+    void Clear() {
+        texts.clear();
+        names.clear();
+        cells.clear();
+        columns = rows = 0;
+        bindings.clear();
+        nextExchange = 0;
+        missing.clear();
+    }
+
     static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 };
 
 namespace {
 
 enum ExchangeKind { kLong, kShort, kDouble, kBool, kText };
+
+// A closed recordset leaves its result, emptied, to the thread's next Open, so that a
+// look-up allocates nothing once the buffers have grown to a look-up's size. A result
+// grown larger than that is freed instead of being kept.
+constexpr size_t kSpareTextBytes = 16 * 1024;
+constexpr size_t kSpareCells = 1024;
+thread_local std::unique_ptr<KWZDaoResult> t_spareResult;
+
+std::unique_ptr<KWZDaoResult> TakeResult() {
+    if (t_spareResult) return std::move(t_spareResult);
+    return std::make_unique<KWZDaoResult>();
+}
+
+void LeaveResult(std::unique_ptr<KWZDaoResult> result) {
+    if (!result || t_spareResult || result->texts.capacity() > kSpareTextBytes ||
+        result->cells.capacity() > kSpareCells)
+        return;
+    result->Clear();
+    t_spareResult = std::move(result);
+}
 
 // A lone table name ("[Skills]" or Skills) stands for "SELECT * FROM" it, as the
 // framework allows; any other text is a statement.
@@ -146,21 +177,7 @@ void Store(ExchangeKind kind, void* member, const Cell& value) {
     }
 }
 
-// Holds the connection's mutex while the rows are read, so that the engine's calls
-// for every value do not take and release it one by one.
-class ConnectionLock {
-public:
-    explicit ConnectionLock(sqlite3* db) : m_mutex(sqlite3_db_mutex(db)) { sqlite3_mutex_enter(m_mutex); }
-    ~ConnectionLock() { sqlite3_mutex_leave(m_mutex); }
-    ConnectionLock(const ConnectionLock&) = delete;
-    ConnectionLock& operator=(const ConnectionLock&) = delete;
-
-private:
-    sqlite3_mutex* m_mutex;
-};
-
 void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
-    ConnectionLock lock(db);
     // The columns are known after the first step: a cached statement whose tables
     // changed since it was compiled is compiled again there.
     int rc = sqlite3_step(stmt);
@@ -179,7 +196,6 @@ void ReadRows(sqlite3* db, sqlite3_stmt* stmt, KWZDaoResult& result) {
     const size_t columns = result.columns;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt)) {
         for (size_t c = 0; c < columns; ++c) {
-            // Read while the connection is held, so no other thread reaches the value.
             sqlite3_value* engine = sqlite3_column_value(stmt, static_cast<int>(c));
             KWZDaoValue& v = result.cells.emplace_back();
             v.type = sqlite3_value_type(engine);
@@ -255,7 +271,7 @@ void DFX_Text(CDaoFieldExchange* pFX, LPCTSTR column, CString& value, int, DWORD
 
 CDaoRecordset::CDaoRecordset(CDaoDatabase* database) : m_pDatabase(database) {}
 
-CDaoRecordset::~CDaoRecordset() = default;
+CDaoRecordset::~CDaoRecordset() { Close(); }
 
 void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
     Close();
@@ -267,7 +283,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
     if (statement.empty()) KWZDaoThrow(kDaoErrInvalidStatement, "The recordset has no statement and no default table.");
     if (openType == dbOpenTable || IsTableName(statement)) statement.insert(0, "SELECT * FROM ");
 
-    auto result = std::make_unique<KWZDaoResult>();
+    std::unique_ptr<KWZDaoResult> result = TakeResult();
     {
         KWZDaoConnection& conn = *m_pDatabase->Connection();
         KWZDaoStatement stmt(conn, statement, KWZDaoStatement::kSameShape);
@@ -291,7 +307,7 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
 }
 
 void CDaoRecordset::Close() {
-    m_result.reset();
+    LeaveResult(std::move(m_result));
     m_lRow = 0;
     m_lVisited = 0;
 }

@@ -81,7 +81,8 @@ bool LiteralsMayBeParameters(KWZDaoConnection& conn) {
 
 void KWZDaoNoteExecute() { ++g_executeCount; }
 
-KWZDaoStatement::KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql, Reuse reuse) : m_conn(conn) {
+KWZDaoStatement::KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql, Reuse reuse)
+    : m_conn(conn), m_lock(conn.engineMutex) {
     if (reuse == kSameShape && LendByShape(sql)) return;
     Lend(sql, reuse != kOnce);
 }
@@ -122,7 +123,6 @@ bool KWZDaoStatement::BindLiterals() {
 void KWZDaoStatement::Lend(const std::string& sql, bool cached) {
     KWZDaoConnection& conn = m_conn;
     if (cached) {
-        std::lock_guard lock(conn.statementMutex);
         auto found = conn.statementIndex.find(sql);
         if (found != conn.statementIndex.end() && !found->second->inUse) {
             conn.statements.splice(conn.statements.begin(), conn.statements, found->second);
@@ -152,7 +152,6 @@ void KWZDaoStatement::Lend(const std::string& sql, bool cached) {
     ++KWZDaoCacheCounters().statementsPrepared;
     if (!cached || !m_stmt) return;
 
-    std::lock_guard lock(conn.statementMutex);
     if (conn.statements.size() >= kStatementCacheSize) {
         for (auto it = conn.statements.end(); it != conn.statements.begin();) {
             --it;
@@ -174,7 +173,6 @@ void KWZDaoStatement::GiveBack() {
     } else {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
-        std::lock_guard lock(m_conn.statementMutex);
         m_entry->inUse = false;
     }
     m_stmt = nullptr;

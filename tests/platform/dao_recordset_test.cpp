@@ -2,7 +2,10 @@
 // record counts, and the failures the callers rely on.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/dao.h"
 #include "support/fixture_db.h"
@@ -294,6 +297,30 @@ TEST_F(DaoRecordsetTest, RepeatedStatementIsPreparedOnce) {
     EXPECT_EQ(after.lStatementsPrepared, before.lStatementsPrepared);
     EXPECT_EQ(after.lStatementsReused - before.lStatementsReused, 3);
     EXPECT_EQ(after.lConnectionsOpened, before.lConnectionsOpened);
+}
+
+// Every database of a file shares one connection: threads take turns on it and each
+// reads the rows of its own statement, whole.
+TEST_F(DaoRecordsetTest, ThreadsSharingAConnectionEachReadTheirOwnRows) {
+    const std::string path = db.GetName().str();
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 300; ++i) {
+                int id = (t + i) % 2 + 1;
+                CDaoDatabase own;
+                own.Open(path.c_str(), FALSE, FALSE, DatabaseConnectString());
+                RS_TestSkills rs(&own);
+                rs.Open(dbOpenDynaset, i % 3 ? CString("SELECT * FROM [Skills] WHERE [Identifier] = ") + (id == 1 ? "1" : "2")
+                                             : CString("[Skills]"),
+                        dbReadOnly);
+                const char* expected = (i % 3 == 0 || id == 1) ? "Axe/Mace" : "Ogre's Club 'n' Stick";
+                if (rs.m_ID != expected || (i % 3 == 0 && (rs.MoveLast(), rs.GetRecordCount() != 3))) ++wrong;
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(DaoRecordsetTest, StatementSeesTablesCreatedAndDroppedSinceItWasCached) {
