@@ -54,7 +54,7 @@ std::vector<SpellRows> SpellsOf(std::vector<std::string>& faults) {
 
 TEST(PrereqBook24Rows, TheTableRunsNinePartsOfTheirSpells) {
     ASSERT_EQ(PrereqSpellRules_Book24.size(), std::size(kParts));
-    // The rows the book gives each part; the spells whose required spells no list names
+    // The spells of each part; the spells whose required spells no list names
     // (see below) lack their spell rows, 4 in part 8 and 28 in part 9. Part 3's rows do
     // not count its special check.
     const std::size_t spells[] = {40, 65, 47, 50, 71, 38, 27, 19, 24};

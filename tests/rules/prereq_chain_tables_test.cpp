@@ -29,7 +29,8 @@ std::string BookName(const CString* source) {
     return "#?";
 }
 
-// A rule as the books write it: "Magery 2", "also #30 331", "add #5 9", "undetermined", "end".
+// A rule in the chain tables' own notation: "Magery 2", "also #30 331", "add #5 9",
+// "undetermined", "end".
 std::string Notation(const SpellChainRule& rule) {
     switch (rule.kind) {
         case Kind::Add: return "add " + BookName(rule.prereqSource) + " " + std::to_string(rule.prereqId);

@@ -205,11 +205,11 @@ TEST(PrereqTableData, EachBooksTableHasTheRowsAndKindsOfItsBook) {
                                                                          {"PrereqSpellSetCountD", 2},
                                                                          {"special check", 6},
                                                                          {"special requirement", 4}}}},
-        // The book's 713 rows on 381 spells, less the 32 spell rows of the 22 spells after
-        // "Toughen" whose required spells no list names (they keep their Magery rows alone, and
-        // 18 of them have no row), and with Flying Carpet's check as one row more (its two
-        // further rows are its own). Trace Teleport's three spell rows are one requirement,
-        // joined as alternatives; they count as three rows, as the book counts them.
+        // Book #24's 713 requirement rows on 381 spells, less the 32 spell rows of the 22
+        // spells after "Toughen" whose required spells no list names (they keep their Magery
+        // rows alone, and 18 of them have no row), and with Flying Carpet's check as one row
+        // more (its two further rows are its own). Trace Teleport's three spell rows are one
+        // requirement, joined as alternatives; they count as three rows, as in the 713.
         {"PrereqSpellRules_Book24", PrereqSpellRules_Book24,
          {713 - 32 + 1, 381 - 18, {{"PrereqCollegeCount", 53},
                                    {"PrereqCollegeSpread", 10},

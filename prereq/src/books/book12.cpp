@@ -34,8 +34,8 @@ constexpr PrereqRow kSkillRows[] = {
     PrereqHasSkillAtLevel(Owned, 112, BOOK_5, 22, "Paraphysics", 12),
     PrereqHasSkillAtLevel(Owned, 112, BOOK_5, 119, "Paraphysics", 12),
     PrereqHasSkill(Owned, 113, BOOK_5, 102, "Photonics"),
-    // Skill 114 has the requirements of Hyperspace Physics; the book gives its rows no
-    // name, so they ask under the candidate's own.
+    // Skill 114 has the requirements of Hyperspace Physics; its rows carry no name of their
+    // own, so they ask under the candidate's.
     PrereqHasSkillAtLevel(Owned, 114, BOOK_5, 102, kPrereqCandidatesName, 15),
     PrereqHasSkillAtLevel(Owned, 114, BOOK_5, 119, kPrereqCandidatesName, 15),
     PrereqHasSkillAtLevel(Owned, 114, BOOK_5, 112, kPrereqCandidatesName, 15),

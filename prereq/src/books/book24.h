@@ -1,14 +1,14 @@
 // Book #24's spell table, private to its files: the nine parts that PrereqSpellRules_Book24
 // runs in order, the Flying Carpet check, and how a part's rows are made.
 //
-// A part names its spells in the order their rows stand, each with the Magery level its
-// first row asks for. A spell whose rows the book writes out (counts, choices, attributes,
-// disadvantages, the special check) has them written in its part. Every other spell has
-// only spell rows, and the book's one list of which spells a spell requires is the chain
-// rules of book #24 (chain/spell_chain_book24.h): its rows are made from them at compile
-// time, the Magery row first, then one spell row for each spell its Add and Also rules
-// name, in their order. A spell the chain rules name no spells for (those after "Toughen",
-// which have no rules) keeps its Magery row alone: its spell requirements are not checked.
+// A part names its spells in the order their rows stand, each with the Magery level its first
+// row asks for. A spell with rows of other kinds (counts, choices, attributes, disadvantages,
+// the special check) has its rows written out by hand in its part. Every other spell has only
+// spell rows, and the one list of which spells a book #24 spell requires is the chain rules of
+// book #24 (chain/spell_chain_book24.h): its rows are made from them at compile time, the
+// Magery row first, then one spell row for each spell its Add and Also rules name, in their
+// order. A spell the chain rules name no spells for (those after "Toughen", which have no
+// rules) keeps its Magery row alone: its spell requirements are not checked.
 #pragma once
 #include <algorithm>
 #include <array>

@@ -20,7 +20,7 @@ constexpr book24::Spell kSpells[] = {
     {127, "Breathe Steam", 1}, {262, "Bright Vision"}, {116, "Burning Death", 2}, {111, "Burning Touch", 2},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqMageryLevel(Advantages, 195, "Accelerate Time", 2, true),
     PrereqMinimumValue(195, "Accelerate Time", 15, IQTotal),

@@ -26,7 +26,7 @@ constexpr book24::Spell kSpells[] = {
     {67, "Dream Viewing"}, {117, "Dry Well"}, {319, "Dullness"}, {220, "Duplicate"},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqMageryLevel(Advantages, 288, "Catch Spell", 2, true),
     PrereqMinimumValue(288, "Catch Spell", 12, DXTotal),

@@ -21,7 +21,7 @@ constexpr book24::Spell kSpells[] = {
     {161, "Graceful Weapon"}, {325, "Grease"}, {312, "Great Hallucination", 2}, {25, "Great Shapeshifting", 3},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqSpellSetCountF(Owned, 146, "Essential Acid", 6),
     PrereqCollegeCount(Owned, 88, COLLEGE_ELEMENTAL_AIR, "Essential Air", 6),

@@ -21,8 +21,8 @@ constexpr book24::Spell kSpells[] = {
     {72, "Mud Jet"}, {389, "Musical Scribe"}, {272, "Mystic Mark"}, {314, "Oath", 1},
 };
 
-// The rows the book writes out, and Jump's and Lengthen Limb's, which differ from their chain
-// rules; every other spell's rows are made of its chain rules.
+// The rows written out by hand, and Jump's and Lengthen Limb's, which differ from their
+// chain rules; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqCollegeCount(Owned, 50, COLLEGE_BODY_CONTROL, "Hair Growth", 5),
     PrereqHasSkill(Owned, 49, BOOK_5, 77, "Haircut"),
@@ -37,8 +37,8 @@ constexpr PrereqRow kWritten[] = {
     PrereqMageryLevel(Advantages, 292, "Lend Spell", 1, true),
     PrereqHasSkill(Owned, 292, BOOK_30, 51, "Lend Spell"),
     PrereqCollegeSpread(Owned, 292, "Lend Spell", 1, 6, 0),
-    // Lengthen Limb also requires the two spells the book lists under "Light Tread", a spell
-    // with no ID of its own; the chain rules name spell 11 of book #30 alone.
+    // Lengthen Limb also requires the two spells that "Light Tread" requires, a spell with no
+    // ID of its own; the chain rules name spell 11 of book #30 alone.
     PrereqMageryLevel(Advantages, 57, "Lengthen Limb", 3, true),
     PrereqHasSkill(Owned, 57, BOOK_30, 11, "Lengthen Limb"),
     PrereqHasSkill(Owned, 57, BOOK_30, 266, "Lengthen Limb"),

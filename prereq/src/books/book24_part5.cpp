@@ -26,7 +26,7 @@ constexpr book24::Spell kSpells[] = {
     {70, "Retrogression"}, {377, "Return Missile"}, {267, "Rive", 2}, {349, "Rotting Death", 2},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqHasSkillEither(Owned, 32, BOOK_30, 13, 69, "Perfume"),
     PrereqMageryLevel(Advantages, 180, "Phase", 3, true),

@@ -18,7 +18,7 @@ constexpr book24::Spell kSpells[] = {
     {287, "Spellguard"}, {21, "Spider Silk", 1}, {143, "Spit Acid", 3},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqMageryLevel(Advantages, 190, "Seek Gate", 2, true),
     PrereqHasSkill(Owned, 190, BOOK_24, 241, "Seek Gate"),

@@ -17,7 +17,7 @@ constexpr book24::Spell kSpells[] = {
     {196, "Suspend Time", 3},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqSkillOrBoth(Owned, 207, BOOK_5, BOOK_5, BOOK_30, 64, 63, 26, "Stop Paralysis"),
     PrereqHasSkillEitherSource(Owned, 41, BOOK_30, BOOK_5, 14, 60, "Stop Spasm"),

@@ -16,7 +16,7 @@ constexpr book24::Spell kSpells[] = {
     {276, "Transform Object", 2}, {269, "Transparency"}, {373, "Turn Blade"}, {340, "Turn Spirit"},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqMageryLevel(Advantages, 296, "Telecast", 3, true),
     PrereqHasSkill(Owned, 296, BOOK_30, 280, "Telecast"),

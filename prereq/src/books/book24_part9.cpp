@@ -1,6 +1,6 @@
-// Prerequisite rows of the book #24 spells "Utter Wall" to "Zombie Summoning" (13 rows for
-// 24 spells), in the order they are asked; the rows of one spell stand together. Only the
-// four spells whose rows the book writes out have spell rows: no list names the spells the
+// Prerequisite rows of the book #24 spells "Utter Wall" to "Zombie Summoning" (13 rows for 24
+// spells), in the order they are asked; the rows of one spell stand together. Only the four
+// spells whose rows are written out by hand have spell rows: no list names the spells the
 // others require, so they keep their Magery rows alone.
 #include "book24.h"
 
@@ -17,7 +17,7 @@ constexpr book24::Spell kSpells[] = {
     {247, "Wizard Hand"}, {245, "Wizard Mouth"}, {246, "Wizard Nose"}, {3, "Worm Control"}, {337, "Zombie Summoning"},
 };
 
-// The rows the book writes out; every other spell's rows are made of its chain rules.
+// The rows written out by hand; every other spell's rows are made from its chain rules.
 constexpr PrereqRow kWritten[] = {
     PrereqHasSkill(Owned, 91, BOOK_5, 36, "Warm"),
     PrereqCollegeCount(Owned, 91, COLLEGE_ELEMENTAL_AIR, "Warm", 6),

@@ -34,7 +34,7 @@ constexpr PrereqRow kSenseSpirit[] = {
     PrereqHasSkill(Owned, 286, BOOK_5, 6, "Sense Spirit"),
 };
 
-// Spell 226 of book #5 stands among the elemental spells as the book gives it; kept so.
+// Spell 226 of book #5 stands among the elemental spells of this list; kept so.
 constexpr PrereqSpellRange kCurseMissile[] = {
     {&BOOK_5, 13, 15}, {&BOOK_5, 17, 17}, {&BOOK_5, 226, 226}, {&BOOK_5, 22, 24},
 };
@@ -54,14 +54,14 @@ constinit const PrereqTable kSenseSpiritRows{kSenseSpirit};
 constinit const PrereqSpellSet kCurseMissileSpells{"Curse Missile", kCurseMissile};
 
 // Each further row asks on its own, so a character lacking both may be asked twice for the
-// one spell; deliberate, as the book's rules have it (as with PrereqOwnedSpellOr's checks).
+// one spell; deliberate, as book #30's rules have it (as with PrereqOwnedSpellOr's checks).
 bool CollegeSpellsOrFurtherRows(const PrereqCall& call, const PrereqRow& row) {
     return prereq_tests::CollegeCount(call, row) || RunPrereqTable(*row.subTable, call);
 }
 
 // The Magery row asks its own question; whatever the answer, the check then asks again
 // unless Magery (or a Yes) and spell 117 are both there, and that second answer decides,
-// also after a No to the first. Deliberate, as the book's rules have it.
+// also after a No to the first. Deliberate, as book #30's rules have it.
 bool NeutralizePoison(const PrereqCall& call, const PrereqRow& row) {
     if (Owns(call, row.items[0])) return true;
     const bool magery = RunPrereqTable(*row.subTable, call);
