@@ -128,6 +128,12 @@ bool KWZDaoIsPlainIndex(std::string_view createIndex);
 // statement comes back unchanged.
 std::string KWZDaoMapJetTypes(const std::string& sql);
 
+// Quoted texts and names as the engine reads them: '…', "…" and `…` with a doubled quote
+// standing for itself inside, […] without. KWZDaoSkipQuoted gives the position just past
+// the one that starts at i, or the end of s when it is not closed (dao_jet_types.cpp).
+bool KWZDaoIsQuote(char c);
+size_t KWZDaoSkipQuoted(const std::string& s, size_t i);
+
 // Column names compare without regard to case and without their brackets: the name
 // without brackets and surrounding blanks.
 std::string_view KWZDaoColumnName(std::string_view column);

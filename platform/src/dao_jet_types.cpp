@@ -60,26 +60,11 @@ size_t SkipSpace(const std::string& s, size_t i) {
     return i;
 }
 
-// Position just past the bracketed name or quoted text that starts at i.
-size_t SkipQuoted(const std::string& s, size_t i) {
-    char close = s[i] == '[' ? ']' : s[i];
-    for (size_t j = i + 1; j < s.size(); ++j) {
-        if (s[j] != close) continue;
-        if (close != ']' && j + 1 < s.size() && s[j + 1] == close) {  // doubled quote inside
-            ++j;
-            continue;
-        }
-        return j + 1;
-    }
-    return s.size();
-}
-
-bool IsQuote(char c) { return c == '[' || c == '"' || c == '\'' || c == '`'; }
 
 // Position just past the token (word, quoted name or single character) at i.
 size_t SkipToken(const std::string& s, size_t i) {
     if (i >= s.size()) return i;
-    if (IsQuote(s[i])) return SkipQuoted(s, i);
+    if (KWZDaoIsQuote(s[i])) return KWZDaoSkipQuoted(s, i);
     if (!IsWordChar(s[i])) return i + 1;
     while (i < s.size() && IsWordChar(s[i])) ++i;
     return i;
@@ -101,7 +86,7 @@ void MapDefinition(const std::string& s, size_t begin, size_t end, std::vector<E
     size_t nameBegin = SkipSpace(s, begin);
     if (nameBegin >= end) return;
     size_t nameEnd = SkipToken(s, nameBegin);
-    if (!IsQuote(s[nameBegin]))
+    if (!KWZDaoIsQuote(s[nameBegin]))
         for (const char* word : kTableConstraintWords)
             if (SameWord(s, nameBegin, nameEnd, word)) return;
     size_t typeBegin = SkipSpace(s, nameEnd);
@@ -121,6 +106,21 @@ void MapDefinition(const std::string& s, size_t begin, size_t end, std::vector<E
 }
 
 }  // namespace
+
+bool KWZDaoIsQuote(char c) { return c == '[' || c == '"' || c == '\'' || c == '`'; }
+
+size_t KWZDaoSkipQuoted(const std::string& s, size_t i) {
+    char close = s[i] == '[' ? ']' : s[i];
+    for (size_t j = i + 1; j < s.size(); ++j) {
+        if (s[j] != close) continue;
+        if (close != ']' && j + 1 < s.size() && s[j + 1] == close) {  // doubled quote inside
+            ++j;
+            continue;
+        }
+        return j + 1;
+    }
+    return s.size();
+}
 
 std::string KWZDaoMapJetTypes(const std::string& sql) {
     // CREATE [TEMP|TEMPORARY] TABLE ...

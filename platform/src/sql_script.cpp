@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "dao_internal.h"
+
 namespace {
 
 // After a ";" only blanks or a "--" comment may follow on its line for it to end a statement.
@@ -31,17 +33,13 @@ std::vector<CString> KWZSplitSqlScript(const CString& script) {
         current.clear();
         meaningful = false;
     };
-    char quote = 0;  // the character that ends the quoted text or bracketed name we are in
     for (size_t i = 0; i < sql.size(); ++i) {
         char c = sql[i];
-        if (quote) {
-            current += c;
-            if (c == quote) {
-                if (quote != ']' && i + 1 < sql.size() && sql[i + 1] == quote)
-                    current += sql[++i];  // a doubled quote stays inside
-                else
-                    quote = 0;
-            }
+        if (KWZDaoIsQuote(c)) {  // a ";" or "--" inside a quoted text or name is part of it
+            size_t end = KWZDaoSkipQuoted(sql, i);
+            current.append(sql, i, end - i);
+            meaningful = true;
+            i = end - 1;
             continue;
         }
         if (sql.compare(i, 2, "--") == 0) {
@@ -57,8 +55,6 @@ std::vector<CString> KWZSplitSqlScript(const CString& script) {
             i = end == std::string::npos ? sql.size() : end;
             continue;
         }
-        if (c == '\'' || c == '"' || c == '`') quote = c;
-        if (c == '[') quote = ']';
         if (!std::isspace(static_cast<unsigned char>(c))) meaningful = true;
         current += c;
     }
