@@ -6,6 +6,7 @@
 
 #include "kwz_codes.h"
 #include "model/advantage.h"
+#include "model/advantage_variants.h"
 #include "model/character.h"
 #include "model/host_objects.h"
 #include "model/skill.h"
@@ -92,7 +93,7 @@ inline void NoteFromItem(CChar_Character& character, LONG amount, const CString&
 }
 
 // a + b in 32 bits: bonuses and modifiers are host values, and their sums wrap as the
-// original's LONG sums did instead of overflowing.
+// host's 32-bit LONG sums do instead of overflowing.
 inline LONG WrappingSum(LONG a, LONG b) {
     return static_cast<LONG>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
@@ -104,6 +105,24 @@ inline LONG WrappingProduct(LONG a, LONG b) {
 
 // A skill's bonus rises by amount (a negative amount lowers it).
 inline void RaiseBonus(CChar_Skill_Base& skill, LONG amount) { skill.SetBonus(WrappingSum(skill.GetBonus(), amount)); }
+
+// The college set a Magery-colleges advantage carries (a racial skill-category item keeps
+// its skill-group bits there); null for an item of another class, which has none.
+inline const CChar_Ad_Disad_Magery_Colleges* CollegeSetItem(const CChar_Ad_Disad& item) {
+    if (item.GetObjectType() != TYPE_ADDISAD_MAG) return nullptr;
+    return static_cast<const CChar_Ad_Disad_Magery_Colleges*>(&item);
+}
+
+// A spell in the colleges gains amount; one outside has its bonus and its level before the
+// bonus set to 0 (overwritten, not left alone: a bonus that an earlier row gave is lost).
+inline void RaiseOrClearByColleges(CChar_Skill_Spell& spell, LONG colleges, LONG amount) {
+    if (spell.IsInCollege(colleges)) {
+        RaiseBonus(spell, amount);
+    } else {
+        spell.SetBonus(0);
+        spell.SetBaseLevel(0);
+    }
+}
 
 // A LONG bonus field of the character and the subject of its notes ("Dodge", ...).
 struct CharacterBonusField {

@@ -10,13 +10,6 @@ namespace {
 constexpr LONG kSkillModifier = 95;
 const char* const kSkillModifierOrigin = "Skill Modifier: ";
 
-// The skill-group bits of a racial skill-category item, which it keeps as its college
-// set; null for an item of another class, which has none and so names no group.
-const CChar_Ad_Disad_Magery_Colleges* CategoryItem(const CChar_Ad_Disad& item) {
-    if (item.GetObjectType() != TYPE_ADDISAD_MAG) return nullptr;
-    return static_cast<const CChar_Ad_Disad_Magery_Colleges*>(&item);
-}
-
 // What a racial skill-category item gives each skill of its groups: its base cost / cost
 // per level, truncated toward zero (0 without a cost per level), negated for a negative
 // cost per level.
@@ -43,7 +36,7 @@ void ApplyRacialSkillModifiers(CChar_Character* character, CChar_Skill_Base* ski
 void ApplyRacialSkillCategoryBonus(CChar_Character* character, CChar_Ad_Disad* item, LONG itemId,
                                    const CString& typeCode) {
     if (!ItemIs(*item, itemId, typeCode)) return;
-    const CChar_Ad_Disad_Magery_Colleges* categories = CategoryItem(*item);
+    const CChar_Ad_Disad_Magery_Colleges* categories = CollegeSetItem(*item);
     if (!categories) return;
     const LONG amount = CategoryLevels(*item);
     ForEachWalkedSkill(character->GetSkills(), [&](CChar_Skill_Base& skill) {
@@ -58,7 +51,7 @@ void ApplyRacialSkillCategoryBonusToSkill(CChar_Character* character, CChar_Skil
     ForEachOwnedTrait(
         list, id, [&](const CChar_Ad_Disad& trait) { return TraitOf(trait, source, listCode); },
         [&](CChar_Ad_Disad& trait) {
-            const CChar_Ad_Disad_Magery_Colleges* categories = CategoryItem(trait);
+            const CChar_Ad_Disad_Magery_Colleges* categories = CollegeSetItem(trait);
             if (!categories || !categories->HasCollege(skill->GetGroups())) return;
             const LONG amount = CategoryLevels(trait);
             RaiseBonus(*skill, amount);

@@ -168,20 +168,12 @@ void ApplyCollegeGroupSpellBonus(CChar_Character* character, CObArray* list, CCh
 void ApplyCollegeSpellBonus(CChar_Character* character, CObArray* list, CChar_Ad_Disad* item, LONG itemId,
                             double cost, LONG amount, LONG subOption, const CString& subOptionSource,
                             const CString& typeCode) {
-    // Only a Magery-colleges advantage carries a college set.
-    if (item->GetObjectType() != TYPE_ADDISAD_MAG) return;
+    const CChar_Ad_Disad_Magery_Colleges* collegeSet = CollegeSetItem(*item);
+    if (!collegeSet) return;
     if (!ItemIs(*item, itemId, typeCode) || !CostAndVariantAre(*item, cost, subOption, subOptionSource)) return;
-    const LONG colleges = static_cast<const CChar_Ad_Disad_Magery_Colleges*>(item)->GetColleges();
+    const LONG colleges = collegeSet->GetColleges();
     NoteFromItem(*character, amount, kAllSpells, *item);
-    ForEachSpell(list, [&](CChar_Skill_Spell& spell) {
-        if (spell.IsInCollege(colleges)) {
-            RaiseBonus(spell, amount);
-        } else {
-            // Overwritten, not left alone: a bonus that an earlier row gave is lost.
-            spell.SetBonus(0);
-            spell.SetBaseLevel(0);
-        }
-    });
+    ForEachSpell(list, [&](CChar_Skill_Spell& spell) { RaiseOrClearByColleges(spell, colleges, amount); });
 }
 
 int GetElementalSpellModifier(CChar_Skill_Spell* spell, int element) {

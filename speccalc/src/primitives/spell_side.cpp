@@ -48,16 +48,10 @@ void ApplySpellCollegeBonusIfHasAdvantage(CObArray* list, CChar_Skill_Spell* spe
     // Only a Magery-colleges advantage carries a college set; another one does not fit the row.
     const VariantKeys keys{source, totalPoints, subOption, subOptionSource, listCode};
     CChar_Ad_Disad* owned = FindOwnedTrait(list, id, [&](const CChar_Ad_Disad& trait) {
-        return keys(trait) && trait.GetObjectType() == TYPE_ADDISAD_MAG;
+        return keys(trait) && CollegeSetItem(trait);
     });
     if (!owned) return;
-    if (spell->IsInCollege(static_cast<CChar_Ad_Disad_Magery_Colleges*>(owned)->GetColleges())) {
-        RaiseBonus(*spell, amount);
-    } else {
-        // Overwritten, not left alone: a bonus that an earlier row gave is lost.
-        spell->SetBonus(0);
-        spell->SetBaseLevel(0);
-    }
+    RaiseOrClearByColleges(*spell, CollegeSetItem(*owned)->GetColleges(), amount);
 }
 
 void ApplySpellBonusIfHasAdvantageLevel(CChar_Character* character, CObArray* list, CChar_Skill_Spell* spell,
