@@ -113,4 +113,18 @@ bool CollegeSpread(const PrereqCall& call, const PrereqRow& row) {
     return false;
 }
 
+ElementalCounts CountElementalSpells(CObArray* list) {
+    const CString* const colleges[] = {&COLLEGE_ELEMENTAL_AIR, &COLLEGE_ELEMENTAL_EARTH, &COLLEGE_ELEMENTAL_FIRE,
+                                       &COLLEGE_ELEMENTAL_WATER};
+    ElementalCounts spells{};
+    PrereqEntries entries(list);
+    for (int i = 0; i < entries.Size(); ++i) {
+        const CChar_Skill_Spell* spell = entries.Spell(i);
+        if (!spell) continue;
+        for (int element = Air; element <= Water; ++element)
+            if (PrereqTextNamesCollege(spell->GetCollegeText(), *colleges[element])) ++spells[element];
+    }
+    return spells;
+}
+
 }  // namespace prereq_tests

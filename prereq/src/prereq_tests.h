@@ -3,6 +3,8 @@
 // nothing (the interpreter asks for an unmet requirement). The concern test on the
 // candidate is the interpreter's too. Grouped by family, one file each.
 #pragma once
+#include <array>
+
 #include "prereq_rows.h"
 
 namespace prereq_tests {
@@ -31,6 +33,12 @@ bool CombinedCollegeCount(const PrereqCall& call, const PrereqRow& row);
 bool HasSkillOrCollegeCount(const PrereqCall& call, const PrereqRow& row);
 bool HasAdvantageOrCollegeCount(const PrereqCall& call, const PrereqRow& row);
 bool CollegeSpread(const PrereqCall& call, const PrereqRow& row);
+
+// The spells of each elemental college in a list, by their college texts: a spell counts
+// for every element its text names, whatever its book.
+enum Element { Air, Earth, Fire, Water };
+using ElementalCounts = std::array<int, 4>;
+ElementalCounts CountElementalSpells(CObArray* list);
 
 // Spell-set counts (prereq_spell_sets.cpp).
 bool SpellSetCount(const PrereqCall& call, const PrereqRow& row);

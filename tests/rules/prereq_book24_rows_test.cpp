@@ -54,7 +54,7 @@ std::vector<SpellRows> SpellsOf(std::vector<std::string>& faults) {
 
 TEST(PrereqBook24Rows, TheTableRunsNinePartsOfTheirSpells) {
     ASSERT_EQ(PrereqSpellRules_Book24.size(), std::size(kParts));
-    // The spells of each part; the spells whose required spells no list names
+    // The spells of each part; the spells whose required spells are unknown
     // (see below) lack their spell rows, 4 in part 8 and 28 in part 9. Part 3's rows do
     // not count its special check.
     const std::size_t spells[] = {40, 65, 47, 50, 71, 38, 27, 19, 24};
@@ -102,9 +102,9 @@ TEST(PrereqBook24Rows, FlyingCarpetsCheckStandsBetweenFleshToIceAndFoulWater) {
     EXPECT_EQ(part3[at + 1].candidateId, 119);
 }
 
-// The spells after "Toughen" that no list names required spells for: they keep their
+// The spells after "Toughen" whose required spells are unknown: they keep their
 // Magery row alone, or have no row, and their spell requirements are not checked.
-TEST(PrereqBook24Rows, TheSpellsWhoseRequiredSpellsNoListNamesKeepTheirMageryRowAlone) {
+TEST(PrereqBook24Rows, TheSpellsWhoseRequiredSpellsAreUnknownKeepTheirMageryRowAlone) {
     std::vector<std::string> faults;
     std::vector<LONG> unchecked;
     for (const SpellRows& s : SpellsOf(faults)) {

@@ -197,7 +197,7 @@ TEST_F(PrereqBook24, BrightVisionTakesEitherAndSmallVisionNeedsBoth) {
     });
 }
 
-// Spells whose required spells no list names keep their Magery row alone.
+// Spells whose required spells are unknown keep their Magery row alone.
 TEST_F(PrereqBook24, SpellsWhoseRequiredSpellsAreUnknownAskOnlyForMagery) {
     ExpectCases(Spell24(362, "Walk Through Plants"), {{"nothing owned", kNothing, {}, 1, {}}});
     ExpectCases(Spell24(307, "Vigil"), {

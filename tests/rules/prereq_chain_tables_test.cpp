@@ -199,7 +199,7 @@ TEST(SpellChainTables, Book30RepeatsThePlainRequirementsOfItsPrerequisiteTable) 
     for (const PlainSpell& spell : plain) {
         bool otherKind = false;
         std::vector<std::string> rules = ImpliedRules(spell, otherKind);
-        // Two known slips of the chain table, kept as given: 142 ("Complex Illusion") names
+        // Two known slips of the chain table, kept as they are: 142 ("Complex Illusion") names
         // only the first of its two required spells, and 141 ("Simple Illusion"), which
         // requires no spell, adds #30 38 and stands right after 142.
         if (spell.spellId == 141) continue;
@@ -237,7 +237,7 @@ TEST(SpellChainTables, Book24RepeatsThePlainRequirementsOfItsPrerequisiteTableUp
         bool otherKind = false;
         std::vector<std::string> rules = ImpliedRules(spell, otherKind);
         if (otherKind) rules = {"undetermined"};
-        // Where the two differ, the rows hold and the rules are kept as given: 57 ("Lengthen
+        // Where the two differ, the rows hold and the rules are kept as they are: 57 ("Lengthen
         // Limb") also requires #30 266 and #5 13, the spells its rows list under "Light
         // Tread"; 326 ("Jump") requires #30 266, where its rule names #30 326.
         if (spell.spellId == 57) rules = {"Magery 3", "add #30 11"};

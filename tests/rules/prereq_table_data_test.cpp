@@ -206,7 +206,7 @@ TEST(PrereqTableData, EachBooksTableHasTheRowsAndKindsOfItsBook) {
                                                                          {"special check", 6},
                                                                          {"special requirement", 4}}}},
         // Book #24's 713 requirement rows on 381 spells, less the 32 spell rows of the 22
-        // spells after "Toughen" whose required spells no list names (they keep their Magery
+        // spells after "Toughen" whose required spells are unknown (they keep their Magery
         // rows alone, and 18 of them have no row), and with Flying Carpet's check as one row
         // more (its two further rows are its own). Trace Teleport's three spell rows are one
         // requirement, joined as alternatives; they count as three rows, as in the 713.

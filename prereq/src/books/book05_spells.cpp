@@ -3,10 +3,13 @@
 // elemental summoning spell needs spells of its element, alone or with another summoning
 // spell. Every spell a row names is of book #5, searched in the host's list of the
 // character's spells; the rows of one spell stand together.
+#include <algorithm>
+
 #include "kwz_codes.h"
 #include "model/spell_colleges.h"
 #include "prereq_entries.h"
 #include "prereq_tables.h"
+#include "prereq_tests.h"
 
 namespace {
 
@@ -14,29 +17,16 @@ using enum PrereqInput;
 
 // A spell of each of the four elemental colleges (one spell may name several).
 bool FindWeaknessMet(const PrereqCall& call, const PrereqRow& row) {
-    const CString* const elements[] = {&COLLEGE_ELEMENTAL_AIR, &COLLEGE_ELEMENTAL_EARTH, &COLLEGE_ELEMENTAL_FIRE,
-                                       &COLLEGE_ELEMENTAL_WATER};
-    bool seen[4] = {};
-    PrereqEntries entries(PrereqListOf(call, row.input));
-    for (int i = 0; i < entries.Size(); ++i) {
-        bool all = true;
-        for (int element = 0; element < 4; ++element) {
-            seen[element] = seen[element] || entries.IsSpellOfCollege(i, *elements[element]);
-            all = all && seen[element];
-        }
-        if (all) return true;
-    }
-    return false;
+    const prereq_tests::ElementalCounts spells = prereq_tests::CountElementalSpells(PrereqListOf(call, row.input));
+    return std::ranges::all_of(spells, [](int count) { return count >= 1; });
 }
 
-// Eight spells of the row's college, or else four of them and one of the other three
-// summoning spells (the row's items), whatever kind of entry holds it.
+// Eight spells of the row's college (the row's count), or else four of them and one of
+// the other three summoning spells (the row's items), whatever kind of entry holds it.
 bool SummonElementalMet(const PrereqCall& call, const PrereqRow& row) {
+    if (prereq_tests::CollegeCount(call, row)) return true;
     PrereqEntries entries(PrereqListOf(call, row.input));
     int ofCollege = 0;
-    for (int i = 0; i < entries.Size(); ++i)
-        if (entries.IsSpellOfCollege(i, *row.college) && ++ofCollege >= 8) return true;
-    ofCollege = 0;
     bool summoning = false;
     for (int i = 0; i < entries.Size(); ++i) {
         if (entries.IsSpellOfCollege(i, *row.college)) ++ofCollege;
@@ -54,6 +44,7 @@ constexpr PrereqRow PrereqCheckSummonElemental(PrereqInput list, LONG candidateI
                                                LONG summon1, LONG summon2, LONG summon3, const char* displayName) {
     PrereqRow row = PrereqSpecialRequirement(candidateId, displayName, SummonElementalMet, list);
     row.college = &college;
+    row.count = 8;
     row.items[0] = {&BOOK_5, summon1};
     row.items[1] = {&BOOK_5, summon2};
     row.items[2] = {&BOOK_5, summon3};

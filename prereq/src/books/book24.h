@@ -56,8 +56,7 @@ extern const PrereqTable kFlyingCarpetRows;
 
 // The rows written for the spell (they stand together), or none.
 constexpr PrereqTable WrittenRowsOf(PrereqTable written, LONG id) {
-    const auto first = std::ranges::find(written, id, &PrereqRow::candidateId);
-    return {first, std::find_if(first, written.end(), [id](const PrereqRow& row) { return row.candidateId != id; })};
+    return RunOfId(written, id, &PrereqRow::candidateId);
 }
 
 // Whether a chain rule names a spell the spell requires.

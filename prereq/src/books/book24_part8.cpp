@@ -1,6 +1,6 @@
 // Prerequisite rows of the book #24 spells "Talisman" to "Turn Spirit" (29 rows for 19
 // spells), in the order they are asked; the rows of one spell stand together.
-// "Transparency" and "Turn Spirit" have no rows: no list names the spells they require.
+// "Transparency" and "Turn Spirit" have no rows: their required spells are unknown.
 #include "book24.h"
 #include "model/spell_colleges.h"
 

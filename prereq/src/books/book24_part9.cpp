@@ -1,7 +1,7 @@
 // Prerequisite rows of the book #24 spells "Utter Wall" to "Zombie Summoning" (13 rows for 24
 // spells), in the order they are asked; the rows of one spell stand together. Only the four
-// spells whose rows are written out by hand have spell rows: no list names the spells the
-// others require, so they keep their Magery rows alone.
+// spells whose rows are written out by hand have spell rows: the others' required spells
+// are unknown, so they keep their Magery rows alone.
 #include "book24.h"
 
 namespace {

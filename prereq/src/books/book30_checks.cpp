@@ -82,18 +82,8 @@ bool ExorcismMet(const PrereqCall& call, const PrereqRow& row) {
 
 // One spell counts for every element its college text names, whatever its book.
 bool LibranomancyMet(const PrereqCall& call, const PrereqRow& row) {
-    enum { Air, Earth, Fire, Water };
-    const CString* const colleges[] = {&COLLEGE_ELEMENTAL_AIR, &COLLEGE_ELEMENTAL_EARTH, &COLLEGE_ELEMENTAL_FIRE,
-                                       &COLLEGE_ELEMENTAL_WATER};
-    int spells[4] = {};
-    PrereqEntries entries(PrereqListOf(call, row.input));
-    for (int i = 0; i < entries.Size(); ++i) {
-        const CChar_Skill_Spell* spell = entries.Spell(i);
-        if (!spell) continue;
-        const CString& text = spell->GetCollegeText();
-        for (int element = Air; element <= Water; ++element)
-            if (PrereqTextNamesCollege(text, *colleges[element])) ++spells[element];
-    }
+    using enum prereq_tests::Element;
+    const prereq_tests::ElementalCounts spells = prereq_tests::CountElementalSpells(PrereqListOf(call, row.input));
     const bool fiveOfEach = spells[Air] >= 5 && spells[Earth] >= 5 && spells[Fire] >= 5 && spells[Water] >= 5;
     return fiveOfEach || (spells[Fire] >= 7 && spells[Air] >= 7);
 }

@@ -3,7 +3,7 @@
 // after "Toughen" have no rule). A spell's Add and Also rules name the spells it requires,
 // in order, and its Magery rule the level it needs; a spell whose prerequisites are
 // counts, choices or a special check has an undetermined rule. Two runs differ from the
-// book's prerequisite rows and are kept as given: 326 ("Jump") adds spell 326 of book #30
+// book's prerequisite rows and are kept as they are: 326 ("Jump") adds spell 326 of book #30
 // where the rows require #30 266, and 57 ("Lengthen Limb") ends with #30 11, without the
 // two further spells (#30 266, #5 13) that the rows list under "Light Tread".
 #pragma once

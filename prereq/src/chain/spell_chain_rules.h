@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <span>
 
+#include "id_runs.h"
 #include "kwz_codes.h"
 #include "platform/wintypes.h"
 
@@ -54,11 +55,7 @@ constexpr SpellChainRule Magery(LONG spellId, int level, const char* displayName
 
 // The rules of spellId in table (they stand together); empty when the table has none.
 constexpr SpellChainTable RulesOf(SpellChainTable table, LONG spellId) {
-    std::size_t first = 0;
-    while (first < table.size() && table[first].spellId != spellId) ++first;
-    std::size_t last = first;
-    while (last < table.size() && table[last].spellId == spellId) ++last;
-    return table.subspan(first, last - first);
+    return RunOfId(table, spellId, &SpellChainRule::spellId);
 }
 
 }  // namespace spellchain
