@@ -33,6 +33,7 @@
 #include "model/super_power.h"
 #include "platform/mainwnd.h"
 #include "rules/host_library.h"
+#include "rules/rule_fixtures.h"
 
 namespace {
 
@@ -158,13 +159,8 @@ CObject* ReadItem(Input& in, uint8_t kind) {
     return skill;
 }
 
-// A character whose Basic Speed the input sets (the host computes it).
-struct FuzzCharacter : CChar_Character {
-    void SetBasicSpeed(double speed) { m_dBasicSpeed = speed; }
-};
-
 // Files an item where the kind byte's high bits say: mostly the list of its own kind.
-void File(FuzzCharacter& character, CObject* item, uint8_t kind) {
+void File(rulestest::SpeedCharacter& character, CObject* item, uint8_t kind) {
     CObArray* lists[] = {character.GetAdvantages(), character.GetDisadvantages(), character.GetSkills(),
                          character.GetSpells()};
     const int where = kind / 16;
@@ -225,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KWZMainWndOptions options{static_cast<BYTE>(switches & 1), static_cast<BYTE>((switches >> 1) & 1)};
     AfxSetMainWndOptions(&options);
 
-    auto character = std::make_unique<FuzzCharacter>();
+    auto character = std::make_unique<rulestest::SpeedCharacter>();
     character->SetBaseST(in.Signed());
     character->SetSTModifier(in.Signed());
     character->SetBaseDX(in.Signed());
