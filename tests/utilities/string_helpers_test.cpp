@@ -27,7 +27,7 @@ struct ReplaceCase {
     const char* result;
 };
 
-// The replacing loop as written, searching from the start after every replacement:
+// The plain replacing loop, searching from the start after every replacement:
 // its result, or nothing when it has not ended within the step and length bounds.
 std::optional<std::string> ReplacingLoop(std::string text, const std::string& sought, const std::string& replacement,
                                          LONG maximum) {
@@ -60,8 +60,8 @@ TEST(ReplaceString, SearchesAgainFromTheStartAfterEveryReplacement) {
         EXPECT_EQ(ReplaceString(c.text, c.sought, c.replacement, c.maximum).str(), c.result) << c.text;
 }
 
-// Every text of up to six letters a and b, against the loop as written, wherever that
-// loop ends.
+// Every text of up to six letters a and b, against the plain replacing loop, wherever
+// that loop ends.
 TEST(ReplaceString, GivesWhatTheReplacingLoopGivesWhereverItEnds) {
     const char* const soughtTexts[] = {"a", "b", "ab", "ba", "aa", "aba", "abb"};
     const char* const replacements[] = {"", "b", "ab", "ba", "bb", "aab", "bba", "abab", "bbaa", "baab"};

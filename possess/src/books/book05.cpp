@@ -57,7 +57,7 @@ constexpr PossessRow kDisadRows[] = {
     // No name of the system spells disadvantage 34; it is the hearing loss that the rules
     // pair with Deafness, so its refusal names it so.
     AdDisadConflictRow(Passed, 34, BOOK_5, 19, "Hard of Hearing", LIST_DISAD, LIST_DISAD),
-    // Refused by a spell, yet with the message that speaks of skills, as the rules have it.
+    // Refused by a spell, yet deliberately with the message that speaks of skills.
     SpellConflictRow(Spells, 49, LIST_DISAD, 172, BOOK_24, "No Taste/Smell"),
     AdDisadConflictRow(Passed, 59, BOOK_12, 92, "Poverty", LIST_DISAD, LIST_DISAD),
     AdDisadConflictRow(Advantages, 59, BOOK_5, 43, "Poverty", LIST_DISAD, LIST_AD),

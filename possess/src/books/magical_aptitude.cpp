@@ -36,7 +36,7 @@ struct VariantBook {
 constexpr VariantBook kExclusionOrder[] = {{12, 4}, {30, 9}, {34, 5}, {14, 3}};
 // The basic rulebook's own variant, which has no place in that order.
 constexpr Variant kBasicVariant{1, 5};
-// The one variant of which a second copy is refused too, as the rules have it.
+// The one variant of which a second copy is refused too.
 constexpr Variant kRefusedTwice{1, 30};
 
 // A table: the book whose variants are its candidates, the candidates in the order of
