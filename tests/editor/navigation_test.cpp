@@ -32,6 +32,49 @@ TEST_F(MainWindowTest, NextAndPreviousStepOverAMissingIdentifier) {
     EXPECT_EQ(window.Value(1), "Allies");
 }
 
+TEST_F(MainWindowTest, NextReachesEveryRecordBeyondGapsWiderThanTheCount) {
+    // Identifiers 1, 2, 4 and 7: four records, the last numbered far past the count.
+    kwztest::ExecuteOn(s_suite.Path(),
+                       "INSERT INTO [Advantages] ([Identifier],[ID],[Category Identifier],[Cost],[Page],"
+                       "[Style Identifier]) VALUES (7,'Danger Sense',1,'15','B20',1);");
+    window.ChooseTable("AD");
+    EXPECT_EQ(window.TotalRecords(), 4);
+    window.OnNext();
+    window.OnNext();
+    EXPECT_EQ(window.CurrentRecord(), 4);
+    EXPECT_EQ(ButtonStates(), (Buttons{true, true, true, true}));
+    window.OnNext();
+    EXPECT_EQ(window.CurrentRecord(), 7);
+    EXPECT_EQ(window.Value(1), "Danger Sense");
+    EXPECT_EQ(window.Controls().currentNumber, "7");
+    EXPECT_EQ(window.Controls().totalNumber, "4");
+    EXPECT_EQ(ButtonStates(), (Buttons{true, true, false, true}));
+    window.OnPrevious();
+    EXPECT_EQ(window.CurrentRecord(), 4);
+    window.OnPrevious();
+    EXPECT_EQ(window.CurrentRecord(), 2);
+    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Advantages] WHERE [Identifier] = 7;");
+}
+
+TEST_F(MainWindowTest, ARecordAddedBehindAGapIsReachedAgainWithNext) {
+    window.ChooseTable("AD");
+    dialogs.Push({IDOK, false, 5}, [](const RecordDialogRequest&) {
+        kwztest::ExecuteOn(s_suite.Path(),
+                           "INSERT INTO [Advantages] ([Identifier],[ID],[Category Identifier],[Cost],[Page],"
+                           "[Style Identifier]) VALUES (5,'Empathy',1,'15','B20',1);");
+    });
+    window.OnAdd();
+    EXPECT_EQ(window.CurrentRecord(), 5);
+    EXPECT_EQ(window.TotalRecords(), 4);
+    window.OnPrevious();
+    EXPECT_EQ(window.CurrentRecord(), 4);
+    EXPECT_EQ(ButtonStates(), (Buttons{true, true, true, true}));
+    window.OnNext();
+    EXPECT_EQ(window.CurrentRecord(), 5);
+    EXPECT_EQ(window.Value(1), "Empathy");
+    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Advantages] WHERE [Identifier] = 5;");
+}
+
 TEST_F(MainWindowTest, ATableWhoseFirstRecordHasNoNameIsReachedWithNext) {
     window.ChooseTable("DISAD");
     EXPECT_EQ(window.CurrentRecord(), 0);

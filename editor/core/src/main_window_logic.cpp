@@ -107,7 +107,10 @@ void MainWindowLogic::CheckTableMenuItem(const CString& oldCode, const CString& 
 void MainWindowLogic::UpdateNavigationButtons() {
     m_controls.previousEnabled = m_lCurrentRecord > 1;
     m_controls.editEnabled = m_lCurrentRecord != 0;
-    m_controls.nextEnabled = m_lCurrentRecord < m_lTotalRecords;
+    // Identifiers may have gaps, so the record count says nothing of what lies after the
+    // record shown: Next asks for the next named record itself.
+    const std::optional<CString> table = ReadTableOf(m_strTableCode);
+    m_controls.nextEnabled = table && NeighbourIdentifier(*table, m_lCurrentRecord, +1) != 0;
     m_controls.addEnabled = true;
 }
 

@@ -3,8 +3,9 @@
 // check marks and the sub-list popups. A view mirrors Controls() and Menu() after every
 // command; message boxes go through the prompt and record dialogs through the runner.
 //
-// Records of a table are numbered: record n is the row whose [Identifier] is n, from 1 to
-// the table's record count. Everything is read from the user-defined database.
+// Records of a table are numbered: record n is the row whose [Identifier] is n. The
+// identifiers may leave gaps, so the highest can lie beyond the table's record count.
+// Everything is read from the user-defined database.
 #pragma once
 #include <array>
 #include <optional>
