@@ -1,6 +1,7 @@
 // The race dialog from the main window: adding and editing, the cost spinner, the KIT
 // file, the required fields, and what the write sequence promises, shown on races.
 #include <fstream>
+#include <string>
 
 #include "editor/race_dialog.h"
 #include "record_dialog_test.h"
@@ -115,6 +116,44 @@ TEST_F(RecordDialogTest, TheRaceCostGoesBelowZeroAndKeepsAStoredFraction) {
     });
     window.OnEdit();
     EXPECT_EQ(Stored("Races", 4, "Cost"), "8.50");
+}
+
+TEST_F(RecordDialogTest, ALargeRaceCostIsShownAndWrittenBackExactly) {
+    // 30000000 is 3000000000 hundredths, beyond 32 bits.
+    ExecuteOn(s_suite.Path(), "UPDATE [Races] SET [Cost] = '30000000' WHERE [Identifier] = 1;");
+    window.ChooseTable("RACE");
+    user.Then([](CRecordDialog& race) {
+        EXPECT_EQ(TextOf(race, IDC_RACE_COST), "30000000");
+        race.OnClicked(IDOK);
+    });
+    window.OnEdit();
+    EXPECT_TRUE(user.last->Ended());
+    EXPECT_EQ(Stored("Races", 1, "Cost"), "30000000");
+    EXPECT_EQ(window.Value(3), "30000000");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// A cost whose hundredths no 64-bit number holds is reported, and OK writes nothing
+// while it is untouched, so the stored value stays as it is.
+TEST_F(RecordDialogTest, ARaceCostTooLargeForTheFieldIsReportedAndNeverOverwritten) {
+    const char* tooLarge = "100000000000000000000";
+    ExecuteOn(s_suite.Path(), std::string("UPDATE [Races] SET [Cost] = '") + tooLarge + "' WHERE [Identifier] = 1;");
+    window.ChooseTable("RACE");
+    user.Then([&](CRecordDialog& race) {
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes[0].text.Find("too large"), -1);
+        EXPECT_EQ(TextOf(race, IDC_RACE_COST), "92233720368547758");  // its nearest bound
+        race.SetText(IDC_RACE_STEREOTYPE, "Changed");
+        race.OnClicked(IDOK);
+        EXPECT_EQ(boxes.Count(), 2u);
+        EXPECT_EQ(boxes.Last().text, boxes[0].text);
+        EXPECT_EQ(race.Controls().Focus(), IDC_RACE_COST);
+        EXPECT_FALSE(race.Ended());
+        race.OnClicked(IDCANCEL);
+    });
+    window.OnEdit();
+    EXPECT_EQ(Stored("Races", 1, "Cost"), tooLarge);
+    EXPECT_EQ(Stored("Races", 1, "Stereotype"), "Graceful and long-lived");
 }
 
 TEST_F(RecordDialogTest, TheRaceDialogAsksForItsRequiredFieldsInOrder) {

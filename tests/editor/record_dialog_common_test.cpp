@@ -3,6 +3,8 @@
 // list and combo boxes' order, searches and selection.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "editor/record_dialog.h"
 #include "support/message_recorder.h"
 
@@ -33,6 +35,9 @@ class CCountersDlg : public CRecordDialog {
 public:
     explicit CCountersDlg(IPrompt& prompt) : CRecordDialog(CountersTemplate(), prompt) {}
     CListBox m_lstSorted{m_controls, 40};
+    using CRecordDialog::SetNumber;
+    using CRecordDialog::SetNumberFrom;
+    using CRecordDialog::ShowNumbers;
 
 protected:
     void DoDataExchange(bool) override {}
@@ -84,6 +89,68 @@ TEST(RecordDialogCommon, SpinnerArrowsStepTheirNumbersWithinTheirBounds) {
         for (const Press& press : c.presses) dialog.OnVScroll(press.scrollBar, press.code);
         EXPECT_EQ(dialog.Controls()[c.number].text, c.shown) << c.what;
     }
+}
+
+// A whole number keeps within a LONG, hundredths within 64 bits: a step stops there.
+TEST(RecordDialogCommon, AStepAtTheLimitOfANumberStopsThere) {
+    constexpr LONGLONG kLongMax = 2147483647, kLongMin = -2147483647 - 1;
+    constexpr LONGLONG kUnitsMax = 9223372036854775807;
+    struct Case {
+        const char* what;
+        int number;
+        LONGLONG start;
+        Press press;
+        LONGLONG units;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a whole number up to a LONG's highest", 1, kLongMax - 3, {11, SB_LINEUP}, kLongMax, "2147483647"},
+        {"a whole number down to a LONG's lowest", 1, kLongMin + 3, {11, SB_LINEDOWN}, kLongMin, "-2147483648"},
+        {"hundredths up to 64 bits' highest", 2, kUnitsMax - 5, {12, SB_LINEUP}, kUnitsMax, "92233720368547758.07"},
+        {"hundredths down from 64 bits' highest", 2, kUnitsMax, {13, SB_LINEDOWN}, kUnitsMax - 1,
+         "92233720368547758.06"},
+    };
+    CAfxPrompt prompt;
+    for (const Case& c : cases) {
+        CCountersDlg dialog(prompt);
+        dialog.OnInitDialog();
+        dialog.SetNumber(c.number, c.start);
+        dialog.OnVScroll(c.press.scrollBar, c.press.code);
+        EXPECT_EQ(dialog.Number(c.number), c.units) << c.what;
+        EXPECT_EQ(dialog.Controls()[c.number].text, c.shown) << c.what;
+    }
+}
+
+// Hundredths of a stored number beyond 64 bits, or of no number at all, start at the
+// nearest bound (0 for no number) with a message; an arrow makes them the field's own.
+TEST(RecordDialogCommon, AStoredNumberTheFieldCannotHoldIsReported) {
+    struct Case {
+        double stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1e300, "92233720368547758.07"},
+        {-1e17, "-92233720368547758.08"},
+        {std::numeric_limits<double>::infinity(), "92233720368547758.07"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    kwztest::MessageRecorder boxes;
+    CAfxPrompt prompt;
+    for (const Case& c : cases) {
+        CCountersDlg dialog(prompt);
+        dialog.OnInitDialog();
+        const size_t before = boxes.Count();
+        dialog.SetNumberFrom(2, c.stored);
+        dialog.ShowNumbers();
+        EXPECT_EQ(boxes.Count(), before + 1) << c.stored;
+        EXPECT_EQ(dialog.Controls()[2].text, c.shown) << c.stored;
+    }
+    CCountersDlg dialog(prompt);
+    dialog.OnInitDialog();
+    dialog.SetNumberFrom(2, 30000000.0);  // 3000000000 hundredths: held
+    dialog.ShowNumbers();
+    EXPECT_EQ(dialog.Controls()[2].text, "30000000");
+    EXPECT_EQ(boxes.Count(), 4u);
 }
 
 TEST(RecordDialogCommon, RadioButtonsCheckOneOfTheirGroupAndCheckBoxesToggle) {

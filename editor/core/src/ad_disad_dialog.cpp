@@ -133,8 +133,6 @@ CostForm FormOf(const CString& style) {
 
 bool IsMultiple(CostForm form) { return form == CostForm::Multiple || form == CostForm::MultiplePer; }
 
-CString Whole(LONG number) { return LongtoString(number, 0); }
-
 const char* const kCostReadError = "Error reading cost information!";
 const char* const kTooFewSelections =
     "Not enough Selections to qualify as a multiple selection! \n\n Either add more selections or choose the single "
@@ -223,19 +221,19 @@ void CAddAdDisadDlg::OnCommand(int id) {
 void CAddAdDisadDlg::OnAddCost() {
     const CostForm form = FormOf(m_cbStyle.GetSelectedText());
     if (!IsMultiple(form)) return;
-    CString entry = Whole(Number(IDC_COST2));
-    if (form == CostForm::MultiplePer) entry += " per " + Whole(Number(IDC_COST3));
+    CString entry = NumberText(IDC_COST2);
+    if (form == CostForm::MultiplePer) entry += " per " + NumberText(IDC_COST3);
     AddListEntry(m_lstCosts, entry, "Duplicate Cost entered!");
 }
 
 // The cost text (and for the base-per styles the base-bonus flag) from the controls.
 bool CAddAdDisadDlg::BuildCost() {
-    const LONG a = Number(IDC_COST1), b = Number(IDC_COST2), c = Number(IDC_COST3);
+    const CString a = NumberText(IDC_COST1), b = NumberText(IDC_COST2), c = NumberText(IDC_COST3);
     switch (FormOf(m_cbStyle.GetSelectedText())) {
-        case CostForm::Single: m_strCost = Whole(a); break;
-        case CostForm::Per: m_strCost = Whole(a) + " per " + Whole(b); break;
+        case CostForm::Single: m_strCost = a; break;
+        case CostForm::Per: m_strCost = a + " per " + b; break;
         case CostForm::BasePer:
-            m_strCost = Whole(a) + " + " + Whole(b) + " per " + Whole(c);
+            m_strCost = a + " + " + b + " per " + c;
             m_strBaseBonus = m_controls[IDC_BASE_BONUS].checked ? "1" : "0";
             break;
         case CostForm::Multiple:

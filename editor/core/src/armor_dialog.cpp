@@ -134,10 +134,12 @@ bool CAddArmorDlg::ValidateEntries() {
     if (!CheckRequired(required.first(kCoversCheck))) return false;
     if (!CoversKept() && !CheckRequired(required.subspan(kCoversCheck, 1))) return false;
     if (!CheckRequired(required.subspan(kCoversCheck + 1))) return false;
-    m_strCost = DoubletoString(NumberValue(IDC_ITEM_COST), 2, 1, 0);
-    m_strWeight = DoubletoString(NumberValue(IDC_ITEM_WEIGHT), 2, 1, 0);
-    m_strPD = LongtoString(Number(IDC_ARMOR_PD), 0);
-    m_strDR = ArmorDRText(Number(IDC_ARMOR_DR), m_bShield, Number(IDC_ARMOR_TOTAL_DAMAGE));
+    m_strCost = NumberText(IDC_ITEM_COST);
+    m_strWeight = NumberText(IDC_ITEM_WEIGHT);
+    m_strPD = NumberText(IDC_ARMOR_PD);
+    // Whole numbers keep within a LONG.
+    m_strDR = ArmorDRText(static_cast<LONG>(Number(IDC_ARMOR_DR)), m_bShield,
+                          static_cast<LONG>(Number(IDC_ARMOR_TOTAL_DAMAGE)));
     return true;
 }
 

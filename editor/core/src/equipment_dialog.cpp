@@ -102,9 +102,9 @@ void CAddEquipmentDlg::OnCommand(int id) {
 bool CAddEquipmentDlg::ValidateEntries() {
     UpdateData(true);
     if (!CheckRequired(kRequired)) return false;
-    m_strCost = DoubletoString(NumberValue(IDC_ITEM_COST), 2, 1, 0);
-    m_strWeight = DoubletoString(NumberValue(IDC_ITEM_WEIGHT), 2, 1, 0);
-    m_strCapacity = DoubletoString(NumberValue(IDC_CAPACITY), 2, 1, 0);
+    m_strCost = NumberText(IDC_ITEM_COST);
+    m_strWeight = NumberText(IDC_ITEM_WEIGHT);
+    m_strCapacity = NumberText(IDC_CAPACITY);
     return true;
 }
 

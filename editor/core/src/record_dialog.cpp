@@ -2,22 +2,66 @@
 // validation and OK.
 #include "editor/record_dialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
-#include "KWZUtilities.h"
 #include "editor/stored_text.h"
 
 namespace {
 
-LONG Stepped(LONG value, LONG step, int code, SpinBound bound) {
-    if (code == SB_LINEUP) return value + step;
+const char* const kNumberTooLarge =
+    "A stored number is too large for its field! The record is not written until you change it with its arrows.";
+
+struct Bounds {
+    LONGLONG lowest;
+    LONGLONG highest;
+};
+
+Bounds BoundsOf(const SpinnerNumber& number) {
+    if (number.scale == 1) return {std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()};
+    return {std::numeric_limits<LONGLONG>::min(), std::numeric_limits<LONGLONG>::max()};
+}
+
+// value + delta, stopped at the bounds.
+LONGLONG Saturated(LONGLONG value, LONGLONG delta, Bounds bounds) {
+    LONGLONG sum;
+    if (__builtin_add_overflow(value, delta, &sum)) return delta > 0 ? bounds.highest : bounds.lowest;
+    return std::clamp(sum, bounds.lowest, bounds.highest);
+}
+
+LONGLONG Stepped(LONGLONG value, LONGLONG step, int code, SpinBound bound, Bounds bounds) {
+    if (code == SB_LINEUP) return Saturated(value, step, bounds);
+    const LONGLONG lower = Saturated(value, -step, bounds);
     switch (bound) {
         case SpinBound::None: break;
-        case SpinBound::ZeroAfterDecrement: return value - step < 0 ? 0 : value - step;
-        case SpinBound::OnlyAboveZero: return value > 0 ? value - step : value;
+        case SpinBound::ZeroAfterDecrement: return lower < 0 ? 0 : lower;
+        case SpinBound::OnlyAboveZero: return value > 0 ? lower : value;
     }
-    return value - step;
+    return lower;
+}
+
+// Units of 1/scale as the field shows them: the whole part and, when places is above 0,
+// the fraction's digits (a zero fraction left out); the units themselves when places is
+// negative. Worked in whole numbers, so no value of 64 bits loses a digit.
+CString UnitsText(LONGLONG units, int scale, int places) {
+    CString text;
+    if (places < 0 || scale == 1) {
+        text.Format("%lld", units);
+        return text;
+    }
+    const ULONGLONG magnitude = units < 0 ? 0 - static_cast<ULONGLONG>(units) : static_cast<ULONGLONG>(units);
+    const ULONGLONG divisor = static_cast<ULONGLONG>(scale);
+    text.Format("%s%llu", units < 0 ? "-" : "", magnitude / divisor);
+    if (places > 0 && magnitude % divisor != 0) {
+        int digits = 0;
+        for (ULONGLONG rest = divisor; rest > 1; rest /= 10) ++digits;
+        CString fraction;
+        fraction.Format(".%0*llu", digits, magnitude % divisor);
+        text += fraction;
+    }
+    return text;
 }
 
 }  // namespace
@@ -73,8 +117,9 @@ void CRecordDialog::OnVScroll(int scrollBarId, int code) {
     for (const SpinnerArrow& arrow : SpinnerArrows()) {
         if (arrow.scrollBarId != scrollBarId) continue;
         if (code == SB_LINEUP || code == SB_LINEDOWN) {
-            LONG& number = m_numbers.at(arrow.valueId);
-            number = Stepped(number, arrow.step, code, arrow.bound);
+            LONGLONG& number = m_numbers.at(arrow.valueId);
+            number = Stepped(number, arrow.step, code, arrow.bound, BoundsOf(NumberRow(arrow.valueId)));
+            m_unheldNumbers.erase(arrow.valueId);
         }
         break;
     }
@@ -126,24 +171,44 @@ const SpinnerNumber& CRecordDialog::NumberRow(int valueId) const {
     throw std::out_of_range("no spinner number shown in this control");
 }
 
-void CRecordDialog::SetNumber(int valueId, LONG units) { m_numbers.at(valueId) = units; }
+void CRecordDialog::SetNumber(int valueId, LONGLONG units) {
+    const Bounds bounds = BoundsOf(NumberRow(valueId));
+    m_numbers.at(valueId) = std::clamp(units, bounds.lowest, bounds.highest);
+    m_unheldNumbers.erase(valueId);
+}
 
 void CRecordDialog::SetNumberFrom(int valueId, double value) {
-    SetNumber(valueId, static_cast<LONG>(std::llround(value * NumberRow(valueId).scale)));
+    const Bounds bounds = BoundsOf(NumberRow(valueId));
+    const double units = value * NumberRow(valueId).scale;
+    // llround is defined only below 2^63.
+    if (std::isfinite(units) && std::fabs(units) < 0x1p63) {
+        const LONGLONG rounded = std::llround(units);
+        if (rounded >= bounds.lowest && rounded <= bounds.highest) return SetNumber(valueId, rounded);
+    }
+    m_numbers.at(valueId) = std::isnan(units) ? 0 : units < 0 ? bounds.lowest : bounds.highest;
+    m_unheldNumbers.insert(valueId);
+    MessageBox(kNumberTooLarge);
 }
 
 double CRecordDialog::NumberValue(int valueId) const {
     return static_cast<double>(Number(valueId)) / NumberRow(valueId).scale;
 }
 
+CString CRecordDialog::NumberText(int valueId) const {
+    const SpinnerNumber& number = NumberRow(valueId);
+    return UnitsText(Number(valueId), number.scale, number.places);
+}
+
 void CRecordDialog::ShowNumbers() {
-    for (const SpinnerNumber& number : SpinnerNumbers())
-        m_controls[number.valueId].text = number.places < 0
-                                              ? LongtoString(Number(number.valueId), 0)
-                                              : DoubletoString(NumberValue(number.valueId), number.places, 1, 0);
+    for (const SpinnerNumber& number : SpinnerNumbers()) m_controls[number.valueId].text = NumberText(number.valueId);
 }
 
 void CRecordDialog::OnOK() {
+    if (!m_unheldNumbers.empty()) {
+        MessageBox(kNumberTooLarge);
+        SetFocus(*m_unheldNumbers.begin());
+        return;
+    }
     if (!ValidateEntries()) return;
     UpdateData(true);
     RecordWrite write = PrepareWrite();

@@ -154,20 +154,22 @@ void CAddWeaponDlg::OnSelChange(int id) {
 
 void CAddWeaponDlg::OnAddDamage() {
     if (m_cbDamageBase.GetCurSel() < 0 || m_cbDamageType.GetCurSel() < 0) return;
-    const std::optional<CString> entry = BuildDamageEntry(m_cbDamageBase.GetSelectedText(), Number(IDC_DICE),
-                                                          Number(IDC_DAMAGE_MODIFIER), m_cbDamageType.GetSelectedText());
+    // Whole numbers keep within a LONG.
+    const std::optional<CString> entry =
+        BuildDamageEntry(m_cbDamageBase.GetSelectedText(), static_cast<LONG>(Number(IDC_DICE)),
+                         static_cast<LONG>(Number(IDC_DAMAGE_MODIFIER)), m_cbDamageType.GetSelectedText());
     if (entry) AddListEntry(m_lstDamage, *entry, "Duplicate Damage type entered!");
 }
 
 bool CAddWeaponDlg::ValidateEntries() {
     UpdateData(true);
     if (!CheckRequired(kName)) return false;
-    m_strCost = DoubletoString(NumberValue(IDC_ITEM_COST), 2, 1, 0);
-    m_strWeight = DoubletoString(NumberValue(IDC_ITEM_WEIGHT), 2, 1, 0);
+    m_strCost = NumberText(IDC_ITEM_COST);
+    m_strWeight = NumberText(IDC_ITEM_WEIGHT);
     if (!CheckRequired(kLists)) return false;
     if (m_nWeaponKind == kStandardWeapon) return true;
     if (!CheckRequired(kDamage)) return false;
-    m_strMinST = LongtoString(Number(IDC_WEAPON_MIN_ST), 0);
+    m_strMinST = NumberText(IDC_WEAPON_MIN_ST);
     return true;
 }
 

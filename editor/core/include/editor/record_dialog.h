@@ -8,6 +8,7 @@
 #pragma once
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <span>
 
 #include "editor/dialog_controls.h"
@@ -47,8 +48,11 @@ struct RequiredField {
 };
 
 // A number stepped by arrows and shown in a static control: held in units of 1/scale
-// (1 for whole numbers, 100 for hundredths, so steps never drift), shown with places
-// decimals (a zero fraction left out), or as a whole number when places is negative.
+// (1 for whole numbers, 100 for hundredths, so steps never drift), shown with its
+// decimals when places is above 0 (a zero fraction left out), without them when it is 0,
+// or as a whole number of units when it is negative. A whole number keeps within a
+// LONG, as the columns and texts it is read from; finer units take all 64 bits. A step
+// stops at those bounds.
 struct SpinnerNumber {
     int valueId;
     int scale;
@@ -66,7 +70,7 @@ enum class SpinBound {
 struct SpinnerArrow {
     int scrollBarId;
     int valueId;
-    LONG step;  // in the number's units
+    LONGLONG step;  // in the number's units
     SpinBound bound;
 };
 
@@ -99,7 +103,7 @@ public:
     virtual RecordDialogResult Result() const;
 
     // A spinner number in its units.
-    LONG Number(int valueId) const { return m_numbers.at(valueId); }
+    LONGLONG Number(int valueId) const { return m_numbers.at(valueId); }
 
 protected:
     CRecordDialog(const DialogTemplate& dialog, IPrompt& prompt);
@@ -135,10 +139,14 @@ protected:
     void LoadList(CListBox& list, const CString& stored);
     static CString StoreList(const CListBox& list);
 
-    // Spinner numbers: set in units or from a stored number, read as a number, shown.
-    void SetNumber(int valueId, LONG units);
+    // Spinner numbers: set in units or from a stored number, read as a number or as the
+    // text the field shows, shown. A stored number the field cannot hold (too large for
+    // its bounds, or not a number) is reported; the field starts at its nearest bound,
+    // and OK writes nothing until an arrow has changed it, so the stored value stays.
+    void SetNumber(int valueId, LONGLONG units);
     void SetNumberFrom(int valueId, double value);
     double NumberValue(int valueId) const;
+    CString NumberText(int valueId) const;
     void ShowNumbers();
 
     void ShowControls(std::initializer_list<int> ids, bool show) { m_controls.Show(ids, show); }
@@ -161,7 +169,8 @@ protected:
 private:
     const SpinnerNumber& NumberRow(int valueId) const;
 
-    std::map<int, LONG> m_numbers;
+    std::map<int, LONGLONG> m_numbers;
+    std::set<int> m_unheldNumbers;  // set from a stored number they could not hold, since untouched
     int m_nResult = 0;  // 0 while the dialog runs
     LONG m_lWrittenIdentifier = 0;
 };
