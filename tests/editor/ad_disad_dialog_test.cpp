@@ -99,7 +99,7 @@ TEST_F(RecordDialogTest, EachStyleShowsItsCostControls) {
     const int controls[] = {IDC_COST1,     IDC_COST1_TENS, IDC_COST_PER1,  IDC_COST2,       IDC_COST2_ONES,
                             IDC_COST_PER2, IDC_COST3,      IDC_COST_BASE,  IDC_BASE_BONUS,  IDC_COST_VARIABLE,
                             IDC_COST_LIST, IDC_ADD_COST,   IDC_REMOVE_COST, IDC_SUBTABLE_LABEL, IDC_SUBTABLE};
-    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordDialogKind::AdDisad, 3, "AD"));
+    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordKind::AdDisad, 3, "AD"));
     EXPECT_FALSE(Shown(*dialog, IDC_SUBTABLE));
     for (const Case& c : cases) {
         Pick(*dialog, IDC_STYLE, c.style);
@@ -113,7 +113,7 @@ TEST_F(RecordDialogTest, EachStyleShowsItsCostControls) {
 }
 
 TEST_F(RecordDialogTest, ChangingTheStyleSetsTheNumbersBackToZeroAndKeepsTheCostList) {
-    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordDialogKind::AdDisad, 3, "AD"));
+    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordKind::AdDisad, 3, "AD"));
     Pick(*dialog, IDC_STYLE, "Multiple");
     Arrow(*dialog, IDC_COST2_ONES, SB_LINEUP, 4);
     dialog->OnClicked(IDC_ADD_COST);
@@ -131,7 +131,7 @@ TEST_F(RecordDialogTest, ChangingTheStyleSetsTheNumbersBackToZeroAndKeepsTheCost
 }
 
 TEST_F(RecordDialogTest, AMultipleStyleNeedsTwoEntriesAndRefusesADuplicate) {
-    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordDialogKind::AdDisad, 3, "AD"));
+    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordKind::AdDisad, 3, "AD"));
     dialog->SetText(IDC_DESCRIPTION, "Allies");
     Pick(*dialog, IDC_CATEGORY, "Modern");
     Pick(*dialog, IDC_STYLE, "Multiple w/ Description");
@@ -190,7 +190,7 @@ TEST_F(RecordDialogTest, TheCaptionFollowsTheTypeAndTheMode) {
         {"Racial Advantages-Senses", 2, "Edit Ad/Disad Sub-List"},
     };
     for (const Case& c : cases) {
-        RecordDialogRequest request = AddRequest(RecordDialogKind::AdDisad, 1, c.type);
+        RecordDialogRequest request = AddRequest(RecordKind::AdDisad, 1, c.type);
         request.nMode = c.mode;
         EXPECT_EQ(Open<CAddAdDisadDlg>(request)->Controls().caption, c.caption) << c.type << " " << c.mode;
     }
@@ -217,7 +217,7 @@ TEST_F(RecordDialogTest, TheBaseBonusSurvivesAnEdit) {
 }
 
 TEST_F(RecordDialogTest, TheAdvantageDialogAsksForItsRequiredFieldsInOrder) {
-    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordDialogKind::AdDisad, 2, "DISAD"));
+    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordKind::AdDisad, 2, "DISAD"));
     dialog->OnClicked(IDOK);
     dialog->SetText(IDC_DESCRIPTION, "Greed");
     dialog->OnClicked(IDOK);

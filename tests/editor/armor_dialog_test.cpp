@@ -85,7 +85,7 @@ TEST_F(RecordDialogTest, StoredCoversLoadAsTheirNamesEachOnce) {
         {"5/3/5", {"Face", "Head"}},
     };
     for (const auto& stored : cases) {
-        RecordDialogRequest request = AddRequest(RecordDialogKind::Armor, 2);
+        RecordDialogRequest request = AddRequest(RecordKind::Armor, 2);
         request.nMode = 2;
         request.lCurrentNumber = 1;
         request.values = {{RecordField::Covers, stored.covers}};
@@ -128,7 +128,7 @@ TEST_F(RecordDialogTest, AShieldIsTheOnlyCoverAndKeepsItsTotalDamageInTheDR) {
 }
 
 TEST_F(RecordDialogTest, AShieldJoinsNoOtherCoverInEitherOrder) {
-    auto armor = Open<CAddArmorDlg>(AddRequest(RecordDialogKind::Armor, 2));
+    auto armor = Open<CAddArmorDlg>(AddRequest(RecordKind::Armor, 2));
     AddCover(*armor, "Shield");
     AddCover(*armor, "Head");
     EXPECT_EQ(boxes.Last().text, "Invalid Cover type entered!");
@@ -148,7 +148,7 @@ TEST_F(RecordDialogTest, AShieldJoinsNoOtherCoverInEitherOrder) {
 }
 
 TEST_F(RecordDialogTest, PDAndDRNeverGoBelowZero) {
-    auto armor = Open<CAddArmorDlg>(AddRequest(RecordDialogKind::Armor, 2));
+    auto armor = Open<CAddArmorDlg>(AddRequest(RecordKind::Armor, 2));
     const struct {
         int tens, ones, value;
     } numbers[] = {
@@ -170,7 +170,7 @@ TEST_F(RecordDialogTest, PDAndDRNeverGoBelowZero) {
 }
 
 TEST_F(RecordDialogTest, TheArmorDialogAsksForItsRequiredFieldsInOrder) {
-    auto armor = Open<CAddArmorDlg>(AddRequest(RecordDialogKind::Armor, 2));
+    auto armor = Open<CAddArmorDlg>(AddRequest(RecordKind::Armor, 2));
     ExpectAskedInOrder(*armor, {
         {[](CRecordDialog&) {}, "Please enter a Description!", IDC_DESCRIPTION},
         {[](CRecordDialog& d) { d.SetText(IDC_DESCRIPTION, "Gauntlets"); }, "Please enter a Category!", IDC_CATEGORY},

@@ -81,7 +81,7 @@ TEST_F(RecordDialogTest, AContainerStoresWeightAndCapacityAndLoadsThemBackSplit)
 }
 
 TEST_F(RecordDialogTest, TheCapacityNeverGoesBelowZeroAndIsKeptWhileHidden) {
-    auto item = Open<CAddEquipmentDlg>(AddRequest(RecordDialogKind::Equipment, 2));
+    auto item = Open<CAddEquipmentDlg>(AddRequest(RecordKind::Equipment, 2));
     item->OnClicked(IDC_CONTAINER);
     Arrow(*item, IDC_CAPACITY_HUNDREDTHS, SB_LINEUP, 5);
     Arrow(*item, IDC_CAPACITY_TENTHS, SB_LINEDOWN);
@@ -109,7 +109,7 @@ TEST_F(RecordDialogTest, AContainerWeightWithoutASlashIsAllWeight) {
 }
 
 TEST_F(RecordDialogTest, TheEquipmentDialogAsksForItsRequiredFieldsInOrder) {
-    auto item = Open<CAddEquipmentDlg>(AddRequest(RecordDialogKind::Equipment, 2));
+    auto item = Open<CAddEquipmentDlg>(AddRequest(RecordKind::Equipment, 2));
     ExpectAskedInOrder(*item, {
         {[](CRecordDialog&) {}, "Please enter a Description!", IDC_DESCRIPTION},
         {[](CRecordDialog& d) { d.SetText(IDC_DESCRIPTION, "Lantern"); }, "Please enter a Category!", IDC_CATEGORY},

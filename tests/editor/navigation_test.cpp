@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, AddHandsTheCountToTheDialogAndShowsTheNewRecord) {
     window.OnAdd();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const RecordDialogRequest& request = dialogs.requests[0];
-    EXPECT_EQ(request.kind, RecordDialogKind::AdDisad);
+    EXPECT_EQ(request.kind, RecordKind::AdDisad);
     EXPECT_EQ(request.nMode, 1);
     EXPECT_EQ(request.lRecordCount, 0);
     EXPECT_EQ(request.strType, "RACDISAD");
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, EditHandsOverTheRecordShownButItsDescriptionRow) {
     window.OnEdit();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const RecordDialogRequest& request = dialogs.requests[0];
-    EXPECT_EQ(request.kind, RecordDialogKind::Weapon);
+    EXPECT_EQ(request.kind, RecordKind::Weapon);
     EXPECT_EQ(request.nMode, 2);
     EXPECT_EQ(request.lCurrentNumber, 2);
     EXPECT_EQ(request.lRecordCount, 4);

@@ -157,7 +157,7 @@ TEST_F(RecordDialogTest, ARaceCostTooLargeForTheFieldIsReportedAndNeverOverwritt
 }
 
 TEST_F(RecordDialogTest, TheRaceDialogAsksForItsRequiredFieldsInOrder) {
-    auto race = Open<CAddRaceDlg>(AddRequest(RecordDialogKind::Race, 3));
+    auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, 3));
     struct Step {
         std::function<void(CRecordDialog&)> fill;
         const char* message;
@@ -184,7 +184,7 @@ TEST_F(RecordDialogTest, TheRaceDialogAsksForItsRequiredFieldsInOrder) {
 }
 
 TEST_F(RecordDialogTest, TheKITButtonPutsTheChosenFilesNameInTheField) {
-    auto race = Open<CAddRaceDlg>(AddRequest(RecordDialogKind::Race, 3));
+    auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, 3));
     files.answer = "/home/player/kits/Hill Dwarf.kit";
     race->OnClicked(IDC_RACE_KIT_BROWSE);
     EXPECT_EQ(TextOf(*race, IDC_RACE_KIT_FILE), "Hill Dwarf.kit");
@@ -236,7 +236,7 @@ TEST_F(RecordDialogTest, ANewRecordTakesTheIdentifierAfterTheHighestEvenBehindAG
 }
 
 TEST_F(RecordDialogTest, ATextLongerThanItsColumnIsRefusedNamingTheField) {
-    auto race = Open<CAddRaceDlg>(AddRequest(RecordDialogKind::Race, 3));
+    auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, 3));
     FillRace(*race, CString(std::string(51, 'x')));
     race->OnClicked(IDOK);
     EXPECT_EQ(boxes.Last().text, "Description is too long! Please enter at most 50 characters.");

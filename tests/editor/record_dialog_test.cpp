@@ -22,7 +22,7 @@ RecordDialogResult UserAtDialogs::RunRecordDialog(const RecordDialogRequest& req
 
 }  // namespace kwztest
 
-RecordDialogRequest RecordDialogTest::AddRequest(RecordDialogKind kind, LONG count, CString type, CString owner) {
+RecordDialogRequest RecordDialogTest::AddRequest(RecordKind kind, LONG count, CString type, CString owner) {
     RecordDialogRequest request;
     request.kind = kind;
     request.nMode = 1;

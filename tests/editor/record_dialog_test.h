@@ -65,7 +65,7 @@ protected:
         dialog->OnInitDialog();
         return std::unique_ptr<Dialog>(static_cast<Dialog*>(dialog.release()));
     }
-    static RecordDialogRequest AddRequest(RecordDialogKind kind, LONG count, CString type = CString(),
+    static RecordDialogRequest AddRequest(RecordKind kind, LONG count, CString type = CString(),
                                           CString owner = CString());
 
     // A column of the row with this identifier; "<no row>" when there is none.

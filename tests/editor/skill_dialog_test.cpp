@@ -81,7 +81,7 @@ TEST_F(RecordDialogTest, AGroupCodeWithoutANameIsKeptAndAnEmptyListGivesNoEntrie
 }
 
 TEST_F(RecordDialogTest, TheSkillDialogAsksForItsRequiredFieldsInOrder) {
-    auto skill = Open<CAddSkillDlg>(AddRequest(RecordDialogKind::Skill, 2));
+    auto skill = Open<CAddSkillDlg>(AddRequest(RecordKind::Skill, 2));
     struct Step {
         std::function<void(CRecordDialog&)> fill;
         const char* message;
@@ -112,8 +112,8 @@ TEST_F(RecordDialogTest, TheSkillDialogAsksForItsRequiredFieldsInOrder) {
 }
 
 TEST_F(RecordDialogTest, TheSkillCaptionTellsTheSkillsTableFromASubList) {
-    EXPECT_EQ(Open<CAddSkillDlg>(AddRequest(RecordDialogKind::Skill, 2))->Controls().caption, "Add Skill");
-    const RecordDialogRequest subList = AddRequest(RecordDialogKind::Skill, 1, "Skills-Electronics", "SKILL");
+    EXPECT_EQ(Open<CAddSkillDlg>(AddRequest(RecordKind::Skill, 2))->Controls().caption, "Add Skill");
+    const RecordDialogRequest subList = AddRequest(RecordKind::Skill, 1, "Skills-Electronics", "SKILL");
     EXPECT_EQ(Open<CAddSkillDlg>(subList)->Controls().caption, "Add Skill SubList");
     window.OnInitDialog();
     window.OnCommand(ID_FIRST_SUBLIST + 4);  // "Skills-Electronics", the last kind built

@@ -73,7 +73,7 @@ TEST_F(RecordDialogTest, AddingASpellStoresItsCollegesInTheListsOrderAndEveryFie
 }
 
 TEST_F(RecordDialogTest, ACollegeIsListedOnceAndOnlyASelectedOneIsRemoved) {
-    auto spell = Open<CAddSpellDlg>(AddRequest(RecordDialogKind::Spell, 1));
+    auto spell = Open<CAddSpellDlg>(AddRequest(RecordKind::Spell, 1));
     spell->OnClicked(IDC_ADD_COLLEGE);  // nothing chosen yet
     EXPECT_TRUE(EntriesOf(*spell, IDC_SPELL_COLLEGES).empty());
     Pick(*spell, IDC_SPELL_COLLEGE, "Gate");
@@ -88,7 +88,7 @@ TEST_F(RecordDialogTest, ACollegeIsListedOnceAndOnlyASelectedOneIsRemoved) {
 }
 
 TEST_F(RecordDialogTest, TheSpellDialogAsksForItsRequiredFieldsInOrder) {
-    auto spell = Open<CAddSpellDlg>(AddRequest(RecordDialogKind::Spell, 1));
+    auto spell = Open<CAddSpellDlg>(AddRequest(RecordKind::Spell, 1));
     ExpectAskedInOrder(*spell, {
         {[](CRecordDialog&) {}, "Please enter Spell Description!", IDC_DESCRIPTION},
         {[](CRecordDialog& d) { d.SetText(IDC_DESCRIPTION, "Itch"); }, "Please enter a Spell College!",

@@ -16,11 +16,11 @@ const char* const kNameChanged =
     "The sub-table name was change. This will remove sub-table information. Do you wish to Proceed?";
 
 // Fills a new entry of the style "List" with its sub-table name.
-void FillListEntry(CRecordDialog& dialog, RecordDialogKind kind, const CString& subTable) {
+void FillListEntry(CRecordDialog& dialog, RecordKind kind, const CString& subTable) {
     dialog.SetText(IDC_DESCRIPTION, "Listed");
     Pick(dialog, IDC_CATEGORY, "All");
     Pick(dialog, IDC_STYLE, "List");
-    if (kind == RecordDialogKind::Skill) {
+    if (kind == RecordKind::Skill) {
         Pick(dialog, IDC_SKILL_GROUP, "Hobby");
         dialog.OnClicked(IDC_ADD_GROUP);
         Pick(dialog, IDC_SKILL_TYPE, "Mental Easy");
@@ -41,7 +41,7 @@ std::vector<CString> PopupEntries(const MainWindowLogic& window, const char* tit
 
 TEST_F(RecordDialogTest, AListEntryCreatesItsSubTableNamedWithThePrefixOfItsKind) {
     struct Case {
-        RecordDialogKind kind;
+        RecordKind kind;
         const char* type;
         const char* owner;
         const char* typed;
@@ -49,12 +49,12 @@ TEST_F(RecordDialogTest, AListEntryCreatesItsSubTableNamedWithThePrefixOfItsKind
         const char* subTable;
     };
     const Case cases[] = {
-        {RecordDialogKind::AdDisad, "DISAD", "", "Curses", "Disadvantages", "Disadvantages-Curses"},
-        {RecordDialogKind::AdDisad, "Racial Advantages-Senses", "RACAD", "Sharp", "Racial Advantages-Senses",
+        {RecordKind::AdDisad, "DISAD", "", "Curses", "Disadvantages", "Disadvantages-Curses"},
+        {RecordKind::AdDisad, "Racial Advantages-Senses", "RACAD", "Sharp", "Racial Advantages-Senses",
          "Racial Advantages-Sharp"},
-        {RecordDialogKind::AdDisad, "AD", "", "My Advantages-Extra", "Advantages", "My Advantages-Extra"},
-        {RecordDialogKind::Skill, "", "", "Gadgets", "Skills", "Skills-Gadgets"},
-        {RecordDialogKind::Skill, "Skills-Electronics", "SKILL", "Circuits", "Skills-Electronics", "Skills-Circuits"},
+        {RecordKind::AdDisad, "AD", "", "My Advantages-Extra", "Advantages", "My Advantages-Extra"},
+        {RecordKind::Skill, "", "", "Gadgets", "Skills", "Skills-Gadgets"},
+        {RecordKind::Skill, "Skills-Electronics", "SKILL", "Circuits", "Skills-Electronics", "Skills-Circuits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subTable);
@@ -76,7 +76,7 @@ TEST_F(RecordDialogTest, TheMainWindowListsANewSubTableAtOnce) {
     window.OnInitDialog();
     window.ChooseTable("DISAD");
     user.Then([](CRecordDialog& dialog) {
-        FillListEntry(dialog, RecordDialogKind::AdDisad, "Curses");
+        FillListEntry(dialog, RecordKind::AdDisad, "Curses");
         dialog.OnClicked(IDOK);
     });
     window.OnAdd();
@@ -217,8 +217,8 @@ TEST_F(RecordDialogTest, ASubTableNameMustBeOneThatCanBeMade) {
                                      "Sub-Table Name."},
         {"advantages-allies", nullptr},  // accepted, with the prefix in front
     };
-    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordDialogKind::AdDisad, 3, "AD"));
-    FillListEntry(*dialog, RecordDialogKind::AdDisad, "");
+    auto dialog = Open<CAddAdDisadDlg>(AddRequest(RecordKind::AdDisad, 3, "AD"));
+    FillListEntry(*dialog, RecordKind::AdDisad, "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         boxes.Clear();
@@ -236,8 +236,8 @@ TEST_F(RecordDialogTest, ASubTableNameMustBeOneThatCanBeMade) {
 }
 
 TEST_F(RecordDialogTest, AWriteTheEngineRefusesHalfWayLeavesNothingWritten) {
-    auto skill = Open<CAddSkillDlg>(AddRequest(RecordDialogKind::Skill, 2));
-    FillListEntry(*skill, RecordDialogKind::Skill, "Maneuvers");  // a game table of its own
+    auto skill = Open<CAddSkillDlg>(AddRequest(RecordKind::Skill, 2));
+    FillListEntry(*skill, RecordKind::Skill, "Maneuvers");  // a game table of its own
     skill->OnClicked(IDOK);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_NE(boxes[0].text.Find("No statement to run"), -1);

@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, AnAddToASubListHandsItsTableAndOwnerToTheDialog) {
     window.OnAdd();
     window.OnEdit();
     ASSERT_EQ(dialogs.requests.size(), 2u);
-    EXPECT_EQ(dialogs.requests[0].kind, RecordDialogKind::Skill);
+    EXPECT_EQ(dialogs.requests[0].kind, RecordKind::Skill);
     EXPECT_EQ(dialogs.requests[0].strType, "Skills-Electronics");
     EXPECT_EQ(dialogs.requests[0].strOwnerType, "SKILL");
     EXPECT_EQ(dialogs.requests[1].strType, "Skills-Electronics");

@@ -97,7 +97,7 @@ TEST_F(RecordDialogTest, AMeleeWeaponNeedsADamageEntryAndStoresItsEntriesInOrder
 }
 
 TEST_F(RecordDialogTest, DamageEntriesAreBuiltFromTheirPartsAndListedOnce) {
-    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordDialogKind::Weapon, 4));
+    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordKind::Weapon, 4));
     weapon->OnClicked(IDC_MELEE_WEAPON);
     AddDamage(*weapon, "Swing", 2, "Cutting");
     AddDamage(*weapon, "Dice", -1, "Impaling", 2);
@@ -121,7 +121,7 @@ TEST_F(RecordDialogTest, DamageEntriesAreBuiltFromTheirPartsAndListedOnce) {
 }
 
 TEST_F(RecordDialogTest, EachWeaponKindShowsItsFields) {
-    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordDialogKind::Weapon, 4));
+    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordKind::Weapon, 4));
     const std::vector<int> damage = {IDC_DAMAGE_LABEL, IDC_DAMAGE_LIST, IDC_DAMAGE_BASE, IDC_DAMAGE_TYPE,
                                      IDC_ADD_DAMAGE, IDC_DAMAGE_MODIFIER};
     const std::vector<int> ranged = {IDC_WEAPON_SS, IDC_WEAPON_ACC, IDC_WEAPON_RECOIL, IDC_WEAPON_MAX_DAM_LABEL};
@@ -145,7 +145,7 @@ TEST_F(RecordDialogTest, EachWeaponKindShowsItsFields) {
 }
 
 TEST_F(RecordDialogTest, TheDiceCountShowsForDiceAndFollowsTheKindsRules) {
-    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordDialogKind::Weapon, 4));
+    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordKind::Weapon, 4));
     weapon->OnClicked(IDC_MELEE_WEAPON);
     EXPECT_FALSE(Shown(*weapon, IDC_DICE));
     Pick(*weapon, IDC_DAMAGE_BASE, "Dice");
@@ -167,7 +167,7 @@ TEST_F(RecordDialogTest, TheDiceCountShowsForDiceAndFollowsTheKindsRules) {
 }
 
 TEST_F(RecordDialogTest, WeaponNumbersKeepTheirBounds) {
-    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordDialogKind::Weapon, 4));
+    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordKind::Weapon, 4));
     Arrow(*weapon, IDC_ITEM_COST_HUNDREDTHS, SB_LINEUP, 5);
     Arrow(*weapon, IDC_ITEM_COST_TENTHS, SB_LINEDOWN);
     EXPECT_EQ(TextOf(*weapon, IDC_ITEM_COST), "0");
@@ -217,7 +217,7 @@ TEST_F(RecordDialogTest, EditingAMeleeWeaponIntoARangedOneLeavesItsReachAsStored
 }
 
 TEST_F(RecordDialogTest, TheWeaponDialogAsksForItsRequiredFieldsInOrder) {
-    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordDialogKind::Weapon, 4));
+    auto weapon = Open<CAddWeaponDlg>(AddRequest(RecordKind::Weapon, 4));
     ExpectAskedInOrder(*weapon, {
         {[](CRecordDialog&) {}, "Please enter a Description!", IDC_DESCRIPTION},
         {[](CRecordDialog& d) { d.SetText(IDC_DESCRIPTION, "Sling"); }, "Please enter a Category!", IDC_CATEGORY},

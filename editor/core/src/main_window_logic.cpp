@@ -178,7 +178,7 @@ RecordDialogRequest MainWindowLogic::MakeRequest(int mode) const {
 
 void MainWindowLogic::RunRecordDialog(int mode) {
     RecordDialogRequest request = MakeRequest(mode);
-    if (request.kind == RecordDialogKind::None) return;
+    if (!request.kind) return;
     const RecordDialogResult result = m_dialogs.RunRecordDialog(request);
     if (result.nResult != IDOK) return;
     if (mode == 1) {

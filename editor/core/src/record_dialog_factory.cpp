@@ -11,17 +11,18 @@
 
 std::unique_ptr<CRecordDialog> MakeRecordDialog(const RecordDialogRequest& request, IPrompt& prompt,
                                                 IFileChooser& files) {
+    if (!request.kind) return nullptr;
     std::unique_ptr<CRecordDialog> dialog;
-    switch (request.kind) {
-        case RecordDialogKind::Race: dialog = std::make_unique<CAddRaceDlg>(prompt, files); break;
-        case RecordDialogKind::AdDisad: dialog = std::make_unique<CAddAdDisadDlg>(prompt); break;
-        case RecordDialogKind::Skill: dialog = std::make_unique<CAddSkillDlg>(prompt); break;
-        case RecordDialogKind::Spell: dialog = std::make_unique<CAddSpellDlg>(prompt); break;
-        case RecordDialogKind::Armor: dialog = std::make_unique<CAddArmorDlg>(prompt); break;
-        case RecordDialogKind::Equipment: dialog = std::make_unique<CAddEquipmentDlg>(prompt); break;
-        case RecordDialogKind::Weapon: dialog = std::make_unique<CAddWeaponDlg>(prompt); break;
-        default: return nullptr;
+    switch (*request.kind) {
+        case RecordKind::Race: dialog = std::make_unique<CAddRaceDlg>(prompt, files); break;
+        case RecordKind::AdDisad: dialog = std::make_unique<CAddAdDisadDlg>(prompt); break;
+        case RecordKind::Skill: dialog = std::make_unique<CAddSkillDlg>(prompt); break;
+        case RecordKind::Spell: dialog = std::make_unique<CAddSpellDlg>(prompt); break;
+        case RecordKind::Armor: dialog = std::make_unique<CAddArmorDlg>(prompt); break;
+        case RecordKind::Equipment: dialog = std::make_unique<CAddEquipmentDlg>(prompt); break;
+        case RecordKind::Weapon: dialog = std::make_unique<CAddWeaponDlg>(prompt); break;
     }
+    if (!dialog) return nullptr;
     dialog->HandOver(request);
     return dialog;
 }

@@ -2,6 +2,7 @@
 // dialog they need in a request, a runner shows it modally and answers with its result.
 // The window's logic never knows how a dialog is drawn; tests answer with a fake runner.
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "editor/record_layouts.h"
@@ -9,10 +10,9 @@
 #include "platform/msgbox.h"
 #include "platform/wintypes.h"
 
-// The record dialog of each table (the sub-list codes use the advantage and skill dialogs).
-enum class RecordDialogKind { None, Race, AdDisad, Skill, Spell, Armor, Equipment, Weapon };
-
-RecordDialogKind RecordDialogForTable(const CString& tableCode);
+// The record dialog of a table is the one of its records' kind (the sub-list codes use
+// the advantage and skill dialogs); none for a code without records to show.
+std::optional<RecordKind> RecordDialogForTable(const CString& tableCode);
 
 struct HandedValue {
     RecordField field;
@@ -20,7 +20,7 @@ struct HandedValue {
 };
 
 struct RecordDialogRequest {
-    RecordDialogKind kind = RecordDialogKind::None;
+    std::optional<RecordKind> kind;  // the dialog's
     int nMode = 1;  // 1 add a record, 2 edit the record shown
     LONG lCurrentNumber = 0;
     LONG lRecordCount = 0;

@@ -7,6 +7,6 @@
 #include "editor/prompt.h"
 #include "editor/record_dialog.h"
 
-// Null for a kind that has no dialog.
+// Null for a request without a kind.
 std::unique_ptr<CRecordDialog> MakeRecordDialog(const RecordDialogRequest& request, IPrompt& prompt,
                                                 IFileChooser& files);
