@@ -195,6 +195,15 @@ CString GetSkillGroupName(CString code) {
     return kBadEntry;
 }
 
+const std::vector<CString>& SkillGroupNames() {
+    static const std::vector<CString> names = [] {
+        std::vector<CString> all;
+        for (const CodeName& row : kSkillGroups) all.push_back(row.name);
+        return all;
+    }();
+    return names;
+}
+
 CString GetDamageBaseAbbrev(CString name) { return Translate(kDamageBases, name, kBadEntry); }
 CString GetDamageTypeAbbrev(CString name) { return Translate(kDamageTypes, name, kBadEntry); }
 

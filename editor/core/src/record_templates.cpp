@@ -1,6 +1,7 @@
 // The combo-box lists and buttons the record dialogs' templates share.
 #include "editor/record_templates.h"
 
+#include "editor/conversion_tables.h"
 #include "platform/msgbox.h"
 
 const std::vector<CString>& CategoryItems() {
@@ -8,9 +9,14 @@ const std::vector<CString>& CategoryItems() {
     return items;
 }
 
+// The seven plain types; the later identifiers are their health, strength and dexterity
+// variants, which no dialog offers.
 const std::vector<CString>& SkillTypeItems() {
-    static const std::vector<CString> items = {"Physical Easy", "Physical Average", "Physical Hard",   "Mental Easy",
-                                               "Mental Average", "Mental Hard",     "Mental Very Hard"};
+    static const std::vector<CString> items = [] {
+        std::vector<CString> names;
+        for (LONG identifier = 1; identifier <= 7; ++identifier) names.push_back(GetSkillTypeName(identifier));
+        return names;
+    }();
     return items;
 }
 

@@ -1,11 +1,22 @@
 // Template 141, the skill dialog: the chosen groups in a list with the group combo beside
 // it, the other fields below.
+#include "editor/conversion_tables.h"
 #include "editor/record_templates.h"
 #include "editor/skill_dialog.h"
+#include "kwz_codes.h"
 
 namespace {
 
 constexpr int kWidth = 296, kHeight = 242;
+
+// The groups a skill can be given: every skill group but the spells'.
+std::vector<CString> SkillGroupItems() {
+    std::vector<CString> items;
+    const CString spell = GetSkillGroupName(GROUP_SPELL);
+    for (const CString& name : SkillGroupNames())
+        if (name != spell) items.push_back(name);
+    return items;
+}
 
 DialogTemplate MakeSkillDialog() {
     DialogTemplate dialog{IDD_ADD_SKILL, "Add Skill", kWidth, kHeight, "MS Sans Serif", 8, 0, {}};
@@ -18,10 +29,7 @@ DialogTemplate MakeSkillDialog() {
         {IDC_ADD_GROUP, ControlKind::PushButton, "<<", {172, 27, 20, 12}, CS_TABSTOP},
         {IDC_REMOVE_GROUP, ControlKind::PushButton, ">>", {172, 43, 20, 12}, CS_TABSTOP},
         {IDC_SKILL_GROUP, ControlKind::ComboBox, "", {196, 27, 92, 12}, CS_SORT | CS_TABSTOP | CS_VSCROLL,
-         {"Professional", "Social", "Thief-Spy", "Athletic", "Scientific-Soft", "Scientific-Hard", "Magic", "Animal",
-          "Occult-Magic", "Outdoor", "Craft", "Craft-Metal", "Craft-Nonmetal", "Combat-Weapon", "Vehicle", "Artistic",
-          "Medical", "Hobby", "Language", "Psionic", "Esoteric", "Knowledge", "Military", "Combat-Weapon-Melee",
-          "Combat-Weapon-Ranged"}},
+         SkillGroupItems()},
         FieldLabel("* Category:", 77),
         {IDC_CATEGORY, ControlKind::ComboBox, "", {kFieldX, 77, 80, 12}, CS_TABSTOP | CS_VSCROLL, CategoryItems()},
         FieldLabel("* Skill-Type:", 93),

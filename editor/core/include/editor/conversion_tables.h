@@ -3,6 +3,8 @@
 // name comparison is exact and case-sensitive over the whole text; a value that no row
 // holds gives the function's fall-back ("Bad Entry", -1 or the empty text).
 #pragma once
+#include <vector>
+
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 
@@ -27,6 +29,8 @@ LONG GetStyleIdentifier(CString name);
 // Skill groups: name "Magic" <-> code "MAGICAL" and 25 more.
 CString GetSkillGroupCode(CString name);
 CString GetSkillGroupName(CString code);
+// The skill groups' names in the table's order, "Spell" first.
+const std::vector<CString>& SkillGroupNames();
 
 // Weapon damage: "Thrust" "thr", "Swing" "sw", "Dice" "d"; "Cutting" "cut", "Crushing"
 // "cr", "Impaling" "imp".

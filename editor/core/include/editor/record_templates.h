@@ -25,7 +25,7 @@ inline constexpr int IDC_CATEGORY = 1011;          // "* Category:"
 
 // "All", "Medieval", "Modern", "Space", "Special": the category combo of every dialog.
 const std::vector<CString>& CategoryItems();
-// "Physical Easy" ... "Mental Very Hard": the skill (and spell) type combo.
+// Skill types 1 "Physical Easy" to 7 "Mental Very Hard": the skill (and spell) type combo.
 const std::vector<CString>& SkillTypeItems();
 
 // The record dialogs' two columns: right-aligned labels, and the fields from x = 72.
