@@ -4,13 +4,21 @@
 // the same columns and the same rows in the same order, value for value and type for
 // type. A rewritten text that fails to compile or bind is no fault (the recordsets
 // then run the text as written); one that compiles where the written text does not is.
+//
+// The rewriter remembers the last shape it lexed: the input, and texts derived from it
+// with other values in place of its literals (other digits and lengths, other texts,
+// apostrophes doubled or not, another kind of literal), must be rewritten through it
+// exactly as lexing them afresh rewrites them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sqlcipher/sqlite3.h>  // plain in-memory databases: no key needed
 
@@ -134,12 +142,70 @@ bool Compare(sqlite3_stmt* written, sqlite3_stmt* rewritten, std::string_view sq
     return true;
 }
 
+bool SameValues(const KWZDaoParameterized& a, const KWZDaoParameterized& b) {
+    if (a.values.size() != b.values.size()) return false;
+    for (size_t i = 0; i < a.values.size(); ++i) {
+        const KWZDaoLiteral &x = a.values[i], &y = b.values[i];
+        if (x.kind != y.kind || (x.kind == KWZDaoLiteral::kInteger ? x.integer != y.integer : x.text != y.text))
+            return false;
+    }
+    return true;
+}
+
+// Rewrites sql through the remembered shape and by lexing, and requires the same.
+void RequireRecallAgrees(std::string_view sql) {
+    KWZDaoParameterized recalled, lexed;
+    bool rewritten = KWZDaoParameterize(sql, recalled);
+    if (rewritten != KWZDaoParameterize(sql, lexed, false) || recalled.sql != lexed.sql || !SameValues(recalled, lexed))
+        Fail("recalled shape", sql);
+}
+
+// A literal of the given kind, or now and then of the other kind or not quite one.
+std::string SomeLiteral(KWZDaoLiteral::Kind kind, std::minstd_rand& random) {
+    auto below = [&random](unsigned n) { return static_cast<unsigned>(random() % n); };
+    if (below(16) == 0) kind = kind == KWZDaoLiteral::kInteger ? KWZDaoLiteral::kText : KWZDaoLiteral::kInteger;
+    std::string literal;
+    if (kind == KWZDaoLiteral::kInteger) {
+        unsigned length = below(4) == 0 ? 1 + below(22) : 1 + below(4);  // now and then beyond 64 bits
+        for (unsigned i = 0; i < length; ++i) literal += static_cast<char>('0' + below(10));
+        return literal;
+    }
+    static constexpr char kBytes[] = {'a', 'Z', ' ', '\'', '\'', '?', '-', '0', ')', ';', '\0'};
+    literal += '\'';
+    for (unsigned i = 0, length = below(9); i < length; ++i) {
+        char c = kBytes[below(sizeof kBytes - (below(8) == 0 ? 0 : 1))];  // a NUL now and then
+        literal += c;
+        if (c == '\'' && below(8) != 0) literal += c;  // mostly doubled
+    }
+    return literal + '\'';
+}
+
+// Texts of the shape sql was rewritten to, with other values in place of its literals.
+// Only when every "?" of the rewritten text is one of its parameters.
+void RequireRecallOfSiblings(std::string_view sql, const KWZDaoParameterized& shape) {
+    std::vector<std::string_view> pieces;
+    std::string_view rest(shape.sql);
+    for (size_t hole; (hole = rest.find('?')) != std::string_view::npos; rest.remove_prefix(hole + 1))
+        pieces.push_back(rest.substr(0, hole));
+    pieces.push_back(rest);
+    if (pieces.size() != shape.values.size() + 1) return;
+    std::minstd_rand random(static_cast<unsigned>(std::hash<std::string_view>()(sql)));
+    for (int sibling = 0; sibling < 4; ++sibling) {
+        std::string text(pieces[0]);
+        for (size_t i = 0; i < shape.values.size(); ++i)
+            text.append(SomeLiteral(shape.values[i].kind, random)).append(pieces[i + 1]);
+        RequireRecallAgrees(text);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view sql(reinterpret_cast<const char*>(data), size);
+    RequireRecallAgrees(sql);  // the shape of the input before
     KWZDaoParameterized shape;
     if (!KWZDaoParameterize(sql, shape)) return 0;
+    RequireRecallOfSiblings(sql, shape);
     sqlite3_progress_handler(Database(), 100, CountSteps, nullptr);
 
     Statement written, rewritten;

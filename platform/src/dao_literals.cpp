@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "dao_internal.h"
 
@@ -246,6 +247,18 @@ std::string TextValue(std::string_view quoted) {
     return value;
 }
 
+// The value of a literal token: an integer when it fits in 64 bits (a larger number
+// stays a literal), a text with its doubled apostrophes made single.
+bool LiteralValue(Tok kind, std::string_view literal, KWZDaoLiteral& value) {
+    if (kind == Tok::kInteger) {
+        value.kind = KWZDaoLiteral::kInteger;
+        return IntegerValue(literal, value.integer);
+    }
+    value.kind = KWZDaoLiteral::kText;
+    value.text = TextValue(literal);
+    return true;
+}
+
 // The literal t as a value to bind, when it stands where a parameter means the same:
 // inside the WHERE clause, straight after a comparison (an integer may have a minus
 // sign between), and followed by what ends the comparison's operand.
@@ -256,22 +269,21 @@ bool ParameterValue(std::string_view sql, const Token& t, Tok before, Tok before
     if (!afterComparison) return false;
     Lexer ahead = rest;
     if (!EndsOperand(sql, ahead.NextSignificant())) return false;
-    std::string_view literal = sql.substr(t.begin, t.end - t.begin);
-    if (t.kind == Tok::kInteger) {
-        value.kind = KWZDaoLiteral::kInteger;
-        return IntegerValue(literal, value.integer);  // a larger number stays a literal
-    }
-    value.kind = KWZDaoLiteral::kText;
-    value.text = TextValue(literal);
-    return true;
+    return LiteralValue(t.kind, sql.substr(t.begin, t.end - t.begin), value);
 }
 
-}  // namespace
+// Where a "?" stands in the rewritten text, and the kind of literal it took the place of.
+struct Hole {
+    size_t at;
+    Tok kind;
+};
 
-bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out) {
+// The rewriting proper: lexes the whole text. Notes where each "?" went in holes, when
+// given.
+bool ParameterizeByLexing(std::string_view sql, KWZDaoParameterized& out, std::vector<Hole>* holes) {
     out.sql.clear();
     out.values.clear();
-    if (sql.find('\0') != std::string_view::npos) return false;  // the engine stops reading there
+    if (holes) holes->clear();
     auto refuse = [&out] {
         out.sql.clear();
         out.values.clear();
@@ -311,6 +323,7 @@ bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out) {
                 if (where != kInside || !ParameterValue(sql, t, before, beforeThat, lexer, value)) break;
                 if (out.sql.empty()) out.sql.reserve(sql.size());
                 out.sql.append(sql, copied, t.begin - copied);
+                if (holes) holes->push_back(Hole{out.sql.size(), t.kind});
                 out.sql += '?';
                 copied = t.end;
                 out.values.push_back(std::move(value));
@@ -321,6 +334,69 @@ bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out) {
     }
     if (out.values.empty()) return false;
     out.sql.append(sql, copied, std::string_view::npos);
+    return true;
+}
+
+// The shape of the last text this thread rewrote by lexing: the rewritten text, whose
+// pieces between the "?"s are the pieces of the written text between its literals.
+//
+// A text made of the same pieces with, in each literal's place, a token of the same
+// kind (a run of digits, a quoted text) is rewritten alike without lexing it again.
+// The lexer is stateless and never looks back, and a token that ends where a literal
+// begins has looked at no more than the literal's first byte: the apostrophe itself,
+// or a digit, which every class and comparison of the lexer treats alike (only a
+// number's own first '0' is special, and that is the literal's token). So every token
+// of the pieces is the same as before. The literal itself is scanned here by the lexer
+// from its first byte; where it ends is decided by its own bytes and the byte after it,
+// which is the next piece's first byte as before, and the new token must then be
+// followed by exactly that piece. The rewriter's decisions see only the kinds of
+// tokens and the words of the pieces, which are the same, and the new literal's value,
+// which is checked as when lexing (an integer beyond 64 bits is no match: lexing
+// leaves it a literal).
+struct Shape {
+    std::string sql;           // empty: nothing recalled yet
+    std::vector<Hole> holes;
+    std::vector<Hole> lexed;   // the holes of the text being lexed, until it is rewritten
+};
+
+Shape& LastShape() {
+    static thread_local Shape shape;  // one per thread: no lock
+    return shape;
+}
+
+bool Recall(const Shape& shape, std::string_view sql, KWZDaoParameterized& out) {
+    if (shape.holes.empty()) return false;
+    std::string_view pieces(shape.sql);
+    size_t from = 0, at = 0;  // the next piece in pieces; the place in sql
+    for (const Hole& hole : shape.holes) {
+        std::string_view piece = pieces.substr(from, hole.at - from);
+        if (sql.substr(at, piece.size()) != piece) return false;
+        at += piece.size();
+        Token t = Lexer(sql.substr(at)).Next();
+        if (t.kind != hole.kind) return false;
+        KWZDaoLiteral value;
+        if (!LiteralValue(t.kind, sql.substr(at, t.end), value)) return false;
+        out.values.push_back(std::move(value));
+        at += t.end;
+        from = hole.at + 1;
+    }
+    if (sql.substr(at) != pieces.substr(from)) return false;
+    out.sql = shape.sql;
+    return true;
+}
+
+}  // namespace
+
+bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out, bool recall) {
+    out.sql.clear();
+    out.values.clear();
+    if (sql.find('\0') != std::string_view::npos) return false;  // the engine stops reading there
+    if (!recall) return ParameterizeByLexing(sql, out, nullptr);
+    Shape& last = LastShape();
+    if (Recall(last, sql, out)) return true;
+    if (!ParameterizeByLexing(sql, out, &last.lexed)) return false;
+    last.sql = out.sql;
+    last.holes.swap(last.lexed);
     return true;
 }
 

@@ -126,4 +126,54 @@ TEST_P(ParameterizeTest, ReplacesOnlyWhatIsPlainlyAValue) {
 INSTANTIATE_TEST_SUITE_P(Statements, ParameterizeTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Texts rewritten one after the other: each gives what lexing it afresh gives, whether
+// it has the shape of the text before (only its literals' values differ) or not.
+struct Sequence {
+    const char* name;
+    std::vector<std::string> texts;
+};
+
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
+
+const std::string kById = kSelect + "[ID] = ";
+const std::string kByIdentifier = kSelect + "[Identifier] = ";
+
+const Sequence kSequences[] = {
+    {"LongerAndShorterIntegers", {kByIdentifier + "12", kByIdentifier + "123456789", kByIdentifier + "7"}},
+    {"LeadingZeros", {kByIdentifier + "12", kByIdentifier + "0012", kByIdentifier + "0"}},
+    {"IntegerBeyond64BitsStaysALiteral",
+     {kByIdentifier + "12", kByIdentifier + "9223372036854775808", kByIdentifier + "9223372036854775807"}},
+    {"NegativeNumbers", {kByIdentifier + "-5", kByIdentifier + "-123", kByIdentifier + "--5", kByIdentifier + "- 5"}},
+    {"TextsWithApostrophes", {kById + "'abc'", kById + "'Ogre''s Club'", kById + "''''", kById + "'x'''"}},
+    {"EmptyText", {kById + "'abc'", kById + "''"}},
+    {"TextHoldingThePieceThatFollowsIt",
+     {"SELECT * FROM t WHERE a = 'x' AND b = 'y'", "SELECT * FROM t WHERE a = 'x'' AND b = ''z' AND b = 'y'",
+      "SELECT * FROM t WHERE a = 'x' AND b = 'y' AND b = 'z'"}},
+    {"NewValueRunsIntoTheNextByte",
+     {kByIdentifier + "5 AND [Page] = 'p'", kByIdentifier + "5.5 AND [Page] = 'p'",
+      kByIdentifier + "5e3 AND [Page] = 'p'", kByIdentifier + "5x AND [Page] = 'p'", kById + "'a'",
+      kById + "'a''", kById + "'a'b'"}},
+    {"OtherKindOfLiteral", {kByIdentifier + "5", kByIdentifier + "'5'", kByIdentifier + "5"}},
+    {"NewShapeIsFollowed",
+     {kByIdentifier + "12", kSelect + "[Identifier] <= 12", kSelect + "[Identifier] <= 13", kByIdentifier + "14",
+      kByIdentifier + "14 ORDER BY 1"}},
+    {"NulByte", {kById + "'a'", kById + std::string("'a\0b'", 5)}},
+};
+
+class RecallTest : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(RecallTest, GivesWhatLexingGives) {
+    for (const std::string& sql : GetParam().texts) {
+        SCOPED_TRACE(sql);
+        KWZDaoParameterized recalled, lexed;
+        bool rewritten = KWZDaoParameterize(sql, recalled);
+        EXPECT_EQ(rewritten, KWZDaoParameterize(sql, lexed, false));
+        EXPECT_EQ(recalled.sql, lexed.sql);
+        EXPECT_EQ(ValuesOf(recalled), ValuesOf(lexed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, RecallTest, ::testing::ValuesIn(kSequences),
+                         [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
 }  // namespace

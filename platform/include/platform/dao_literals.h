@@ -38,4 +38,9 @@ struct KWZ_PLATFORM_API KWZDaoParameterized {
 // True when sql holds at least one literal that may stand as a parameter; out then holds
 // the statement to compile and the values to bind. False: run sql as it is (out is
 // left empty).
-KWZ_PLATFORM_API bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out);
+//
+// Each thread remembers the shape of the last text it rewrote, so that a text that
+// differs from it only in the values of its literals is rewritten without lexing; the
+// result is the same. recall = false lexes the text whatever it is and leaves the
+// remembered shape alone (for the tests).
+KWZ_PLATFORM_API bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out, bool recall = true);
