@@ -75,7 +75,7 @@ std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std:
     // Without the engine's mutex: every user of the connection holds its engineMutex.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE |
                 SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(canonical.c_str(), &db, flags, nullptr);  // never SQLITE_OPEN_CREATE
+    int rc = sqlite3_open_v2(canonical.c_str(), &db, flags, KWZDaoFileLayer());  // never SQLITE_OPEN_CREATE
     if (rc != SQLITE_OK) {
         CString detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         CloseQuietly(db);

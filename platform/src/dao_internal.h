@@ -124,6 +124,10 @@ void KWZDaoNoteExecute();
 // CREATE INDEX text of a plain list of columns: no expression, no WHERE (dao_literals.cpp).
 bool KWZDaoIsPlainIndex(std::string_view createIndex);
 
+// The name of the file layer the stand-in opens its connections with (registered on the
+// first call), or null to use the engine's default (dao_file_layer.cpp).
+const char* KWZDaoFileLayer();
+
 // CREATE TABLE with Jet column types becomes CREATE TABLE with SQLite's; any other
 // statement comes back unchanged.
 std::string KWZDaoMapJetTypes(const std::string& sql);
