@@ -116,7 +116,7 @@ private:
     std::unique_lock<std::recursive_mutex> m_lock;  // first in, last out: held while lent
     sqlite3_stmt* m_stmt = nullptr;
     KWZDaoConnection::CachedStatement* m_entry = nullptr;  // null: owned here, finalized at the end
-    KWZDaoParameterized m_shape;                            // bound values live here while lent
+    std::unique_ptr<KWZDaoParameterized> m_shape;           // bound values live here while lent
 };
 
 // Every Execute may change a schema: statements sharing by shape check it again.

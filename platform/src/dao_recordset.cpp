@@ -2,7 +2,6 @@
 // statement when it opens (the system's recordsets are read-only, so a dynaset behaves
 // as a snapshot here) and copies the current row into the bound members after every
 // move, as the framework's field exchange does.
-#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +40,7 @@ struct KWZDaoResult {
     std::vector<Binding> bindings;
     size_t nextExchange = 0;
     std::vector<std::string> missing;  // bound columns the result lacks
+    bool fetchWhileBinding = false;    // the Open's one pass also copies the first row
 
     // Column names compare without regard to (ASCII) case. The search starts at column
     // from, where the caller expects the name (recordsets bind in the table's order).
@@ -76,6 +76,7 @@ struct KWZDaoResult {
         bindings.clear();
         nextExchange = 0;
         missing.clear();
+        fetchWhileBinding = false;
     }
 
     static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -108,15 +109,19 @@ void LeaveResult(std::unique_ptr<KWZDaoResult> result) {
 // A lone table name ("[Skills]" or Skills) stands for "SELECT * FROM" it, as the
 // framework allows; any other text is a statement.
 bool IsTableName(const std::string& sql) {
+    // The C locale's blanks and letters: the statement's own bytes, whatever the locale.
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    auto nameByte = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               static_cast<unsigned char>(c) >= 0x80;
+    };
     size_t begin = 0, end = sql.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(sql[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(sql[end - 1]))) --end;
+    while (begin < end && blank(sql[begin])) ++begin;
+    while (end > begin && blank(sql[end - 1])) --end;
     if (begin == end) return false;
     if (sql[begin] == '[') return sql.find(']', begin) == end - 1;
-    for (size_t i = begin; i < end; ++i) {
-        unsigned char c = static_cast<unsigned char>(sql[i]);
-        if (!std::isalnum(c) && c != '_' && c < 0x80) return false;
-    }
+    for (size_t i = begin; i < end; ++i)
+        if (!nameByte(sql[i])) return false;
     return true;
 }
 
@@ -248,6 +253,8 @@ void KWZDaoExchange(CDaoFieldExchange* pFX, LPCTSTR column, int kind, void* memb
         if (index < 0) result->missing.emplace_back(given);
         result->bindings.push_back({result->texts.size(), given.size(), index});
         result->texts.append(name, given.size() + 1);
+        if (result->fetchWhileBinding && index >= 0)
+            Store(exchangeKind, member, Cell(*result, result->At(0, static_cast<size_t>(index))));
         return;
     }
     if (pFX->m_nOperation == CDaoFieldExchange::SetNull) {
@@ -295,15 +302,25 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
     m_result = std::move(result);
     m_result->bindings.reserve(m_nFields > 0 ? m_nFields : 16);
     m_result->texts.reserve(m_result->texts.size() + 24 * m_result->bindings.capacity());
+    // One pass binds the columns and copies the first row; a result without rows is
+    // bound, then its members read as null. (When a bound column is missing, the
+    // members of the others have the first row's values by the time Open throws.)
+    m_result->fetchWhileBinding = m_result->rows > 0;
     CDaoFieldExchange bind(CDaoFieldExchange::Bind, this);
     DoFieldExchange(&bind);
+    m_result->fetchWhileBinding = false;
     if (!m_result->missing.empty()) {
         CString missing = m_result->missing.front().c_str();
         Close();
         KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection: " + missing + ".");
     }
     m_strSQL = CString(std::move(statement));
-    MoveTo(0);
+    if (m_result->rows > 0) {
+        m_lRow = 0;
+        m_lVisited = 1;
+    } else {
+        MoveTo(0);
+    }
 }
 
 void CDaoRecordset::Close() {

@@ -23,6 +23,12 @@ std::atomic<unsigned long> g_executeCount{1};
 
 enum class Schema { kPlain, kNotPlain, kUnread };
 
+// A statement given back leaves its shape (text and values), emptied, to the thread's
+// next one, so that a look-up allocates nothing for it; a shape grown past a look-up's
+// size is freed instead.
+constexpr size_t kSpareShapeBytes = 4096;
+thread_local std::unique_ptr<KWZDaoParameterized> t_spareShape;
+
 std::string_view ColumnText(sqlite3_stmt* row, int column) {
     auto text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string_view();
@@ -87,12 +93,16 @@ KWZDaoStatement::KWZDaoStatement(KWZDaoConnection& conn, const std::string& sql,
     Lend(sql, reuse != kOnce);
 }
 
-KWZDaoStatement::~KWZDaoStatement() { GiveBack(); }
+KWZDaoStatement::~KWZDaoStatement() {
+    GiveBack();
+    if (m_shape && !t_spareShape && m_shape->sql.capacity() <= kSpareShapeBytes) t_spareShape = std::move(m_shape);
+}
 
 bool KWZDaoStatement::LendByShape(const std::string& sql) {
-    if (!KWZDaoParameterize(sql, m_shape) || !LiteralsMayBeParameters(m_conn)) return false;
+    m_shape = t_spareShape ? std::move(t_spareShape) : std::make_unique<KWZDaoParameterized>();
+    if (!KWZDaoParameterize(sql, *m_shape) || !LiteralsMayBeParameters(m_conn)) return false;
     try {
-        Lend(m_shape.sql, true);
+        Lend(m_shape->sql, true);
     } catch (const CDaoException&) {
         return false;  // the text as written reports its own failure
     }
@@ -102,9 +112,9 @@ bool KWZDaoStatement::LendByShape(const std::string& sql) {
 }
 
 bool KWZDaoStatement::BindLiterals() {
-    if (sqlite3_bind_parameter_count(m_stmt) != static_cast<int>(m_shape.values.size())) return false;
+    if (sqlite3_bind_parameter_count(m_stmt) != static_cast<int>(m_shape->values.size())) return false;
     int index = 0;
-    for (const KWZDaoLiteral& value : m_shape.values) {
+    for (const KWZDaoLiteral& value : m_shape->values) {
         ++index;
         int rc;
         if (value.kind == KWZDaoLiteral::kInteger) {
