@@ -40,7 +40,6 @@ struct KWZDaoResult {
     std::vector<Binding> bindings;
     size_t nextExchange = 0;
     std::vector<std::string> missing;  // bound columns the result lacks
-    bool fetchWhileBinding = false;    // the Open's one pass also copies the first row
 
     // Column names compare without regard to (ASCII) case. The search starts at column
     // from, where the caller expects the name (recordsets bind in the table's order).
@@ -76,7 +75,6 @@ struct KWZDaoResult {
         bindings.clear();
         nextExchange = 0;
         missing.clear();
-        fetchWhileBinding = false;
     }
 
     static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -253,8 +251,6 @@ void KWZDaoExchange(CDaoFieldExchange* pFX, LPCTSTR column, int kind, void* memb
         if (index < 0) result->missing.emplace_back(given);
         result->bindings.push_back({result->texts.size(), given.size(), index});
         result->texts.append(name, given.size() + 1);
-        if (result->fetchWhileBinding && index >= 0)
-            Store(exchangeKind, member, Cell(*result, result->At(0, static_cast<size_t>(index))));
         return;
     }
     if (pFX->m_nOperation == CDaoFieldExchange::SetNull) {
@@ -302,25 +298,15 @@ void CDaoRecordset::Open(int openType, LPCTSTR sql, int options) {
     m_result = std::move(result);
     m_result->bindings.reserve(m_nFields > 0 ? m_nFields : 16);
     m_result->texts.reserve(m_result->texts.size() + 24 * m_result->bindings.capacity());
-    // One pass binds the columns and copies the first row; a result without rows is
-    // bound, then its members read as null. (When a bound column is missing, the
-    // members of the others have the first row's values by the time Open throws.)
-    m_result->fetchWhileBinding = m_result->rows > 0;
     CDaoFieldExchange bind(CDaoFieldExchange::Bind, this);
     DoFieldExchange(&bind);
-    m_result->fetchWhileBinding = false;
     if (!m_result->missing.empty()) {
         CString missing = m_result->missing.front().c_str();
         Close();
         KWZDaoThrow(kDaoErrItemNotFound, "Item not found in this collection: " + missing + ".");
     }
     m_strSQL = CString(std::move(statement));
-    if (m_result->rows > 0) {
-        m_lRow = 0;
-        m_lVisited = 1;
-    } else {
-        MoveTo(0);
-    }
+    MoveTo(0);
 }
 
 void CDaoRecordset::Close() {

@@ -135,11 +135,13 @@ TEST_F(DaoRecordsetTest, NullColumnsReadAsZeroEmptyAndFalse) {
     EXPECT_EQ(rs.m_Weight, 0.0);
 }
 
-TEST_F(DaoRecordsetTest, BoundColumnMissingFromTheTableMakesOpenFail) {
+TEST_F(DaoRecordsetTest, BoundColumnMissingFromTheTableMakesOpenFailAndCopiesNothing) {
     RS_WithSort rs(&db);
+    rs.m_ID = "before";
     EXPECT_EQ(DaoError([&] { rs.Open(dbOpenDynaset, "SELECT * FROM [Skills] WHERE [Identifier] = 1", dbReadOnly); }),
               "Item not found in this collection: [Sort].");
     EXPECT_FALSE(rs.IsOpen());
+    EXPECT_EQ(rs.m_ID, "before");
 }
 
 TEST_F(DaoRecordsetTest, ExtraColumnsOfTheTableAreIgnored) {
