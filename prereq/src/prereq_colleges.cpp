@@ -89,7 +89,7 @@ bool HasAdvantageOrCollegeCount(const PrereqCall& call, const PrereqRow& row) {
 
 // A college counts at the moment its perCollegeCount-th spell is seen, unless that spell
 // is itself of the excluded college: then the college stays reached but never counts,
-// even when later spells of it come (the rule the tables were written for; it also keeps
+// even when later spells of it come (the rule the tables rely on; it also keeps
 // the excluded college from counting). Technology is no counted college.
 bool CollegeSpread(const PrereqCall& call, const PrereqRow& row) {
     PrereqEntries entries(PrereqListOf(call, row.input));

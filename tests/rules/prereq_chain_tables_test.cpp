@@ -228,8 +228,8 @@ TEST(SpellChainTables, Book30RepeatsThePlainRequirementsOfItsPrerequisiteTable) 
                                    << (next < actual.size() ? actual[next].spellId : 0);
 }
 
-// Book #24's rows of the spells that are not written out are made of its chain rules, so
-// this holds the written rows, the Magery levels of the spell list and Jump's and Lengthen
+// Book #24's rows of the spells without rows of their own are made of its chain rules, so
+// this holds the parts' own rows, the Magery levels of the spell list and Jump's and Lengthen
 // Limb's rows against them. The rules stop at "Toughen" (270): the spells after it have none.
 TEST(SpellChainTables, Book24RepeatsThePlainRequirementsOfItsPrerequisiteTableUpToToughen) {
     std::vector<SpellRun> expected;

@@ -3,7 +3,7 @@
 //
 // A part names its spells in the order their rows stand, each with the Magery level its first
 // row asks for. A spell with rows of other kinds (counts, choices, attributes, disadvantages,
-// the special check) has its rows written out by hand in its part. Every other spell has only
+// the special check) keeps all its rows in its part. Every other spell has only
 // spell rows, and the one list of which spells a book #24 spell requires is the chain rules of
 // book #24 (chain/spell_chain_book24.h): its rows are made from them at compile time, the
 // Magery row first, then one spell row for each spell its Add and Also rules name, in their
@@ -54,9 +54,9 @@ extern const std::span<const Spell> kPart9Spells;
 // Flying Carpet's rows when spell 278 of book #30 is not owned (book24.cpp).
 extern const PrereqTable kFlyingCarpetRows;
 
-// The rows written for the spell (they stand together), or none.
-constexpr PrereqTable WrittenRowsOf(PrereqTable written, LONG id) {
-    return RunOfId(written, id, &PrereqRow::candidateId);
+// The part's own rows of the spell (they stand together), or none.
+constexpr PrereqTable OwnRowsOf(PrereqTable ownRows, LONG id) {
+    return RunOfId(ownRows, id, &PrereqRow::candidateId);
 }
 
 // Whether a chain rule names a spell the spell requires.
@@ -64,9 +64,9 @@ constexpr bool NamesRequiredSpell(const SpellChainRule& rule) {
     return rule.kind == SpellChainRuleKind::Add || rule.kind == SpellChainRuleKind::Also;
 }
 
-// Puts the rows of a part's spells in order into rows, when given: each spell's written
+// Puts the rows of a part's spells in order into rows, when given: each spell's own
 // rows, or the rows made of its chain rules. Returns how many there are.
-constexpr std::size_t MakeRows(std::span<const Spell> spells, PrereqTable written, PrereqRow* rows = nullptr) {
+constexpr std::size_t MakeRows(std::span<const Spell> spells, PrereqTable ownRows, PrereqRow* rows = nullptr) {
     std::size_t n = 0;
     std::size_t used = 0;
     auto put = [&](const PrereqRow& row) {
@@ -74,7 +74,7 @@ constexpr std::size_t MakeRows(std::span<const Spell> spells, PrereqTable writte
         ++n;
     };
     for (const Spell& spell : spells) {
-        const PrereqTable own = WrittenRowsOf(written, spell.id);
+        const PrereqTable own = OwnRowsOf(ownRows, spell.id);
         for (const PrereqRow& row : own) put(row);
         used += own.size();
         if (!own.empty()) continue;
@@ -83,15 +83,15 @@ constexpr std::size_t MakeRows(std::span<const Spell> spells, PrereqTable writte
             if (NamesRequiredSpell(rule))
                 put(PrereqHasSkill(PrereqInput::Owned, spell.id, *rule.prereqSource, rule.prereqId, spell.name));
     }
-    // A written row of a spell the part does not name would be lost: the part does not build.
-    if (used != written.size()) throw "a written row of a spell that is not in the part";
+    // An own row of a spell the part does not name would be lost: the part does not build.
+    if (used != ownRows.size()) throw "a row of a spell that is not in the part";
     return n;
 }
 
-template <const auto& spells, const auto& written>
+template <const auto& spells, const auto& ownRows>
 consteval auto PartRows() {
-    std::array<PrereqRow, MakeRows(spells, written)> rows{};
-    MakeRows(spells, written, rows.data());
+    std::array<PrereqRow, MakeRows(spells, ownRows)> rows{};
+    MakeRows(spells, ownRows, rows.data());
     return rows;
 }
 

@@ -20,8 +20,9 @@ constexpr book24::Spell kSpells[] = {
     {127, "Breathe Steam", 1}, {262, "Bright Vision"}, {116, "Burning Death", 2}, {111, "Burning Touch", 2},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqMageryLevel(Advantages, 195, "Accelerate Time", 2, true),
     PrereqMinimumValue(195, "Accelerate Time", 15, IQTotal),
     PrereqCollegeSpread(Owned, 195, "Accelerate Time", 2, 10, 0),
@@ -45,7 +46,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqCollegeCount(Owned, 111, COLLEGE_ELEMENTAL_FIRE, "Burning Touch", 6),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

@@ -26,8 +26,9 @@ constexpr book24::Spell kSpells[] = {
     {67, "Dream Viewing"}, {117, "Dry Well"}, {319, "Dullness"}, {220, "Duplicate"},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqMageryLevel(Advantages, 288, "Catch Spell", 2, true),
     PrereqMinimumValue(288, "Catch Spell", 12, DXTotal),
     PrereqHasSkill(Owned, 288, BOOK_24, 377, "Catch Spell"),
@@ -81,7 +82,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqSpellSetCountI(Owned, 319, "Dullness", 2),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

@@ -21,8 +21,9 @@ constexpr book24::Spell kSpells[] = {
     {161, "Graceful Weapon"}, {325, "Grease"}, {312, "Great Hallucination", 2}, {25, "Great Shapeshifting", 3},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqSpellSetCountF(Owned, 146, "Essential Acid", 6),
     PrereqCollegeCount(Owned, 88, COLLEGE_ELEMENTAL_AIR, "Essential Air", 6),
     PrereqCollegeCount(Owned, 75, COLLEGE_ELEMENTAL_EARTH, "Essential Earth", 6),
@@ -43,7 +44,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqMinimumCount(Owned, 25, "Great Shapeshifting", 10),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

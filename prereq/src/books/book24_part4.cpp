@@ -21,9 +21,10 @@ constexpr book24::Spell kSpells[] = {
     {72, "Mud Jet"}, {389, "Musical Scribe"}, {272, "Mystic Mark"}, {314, "Oath", 1},
 };
 
-// The rows written out by hand, and Jump's and Lengthen Limb's, which differ from their
-// chain rules; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give, and Jump's and
+// Lengthen Limb's, which differ from them; every other spell's rows are made from its chain
+// rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqCollegeCount(Owned, 50, COLLEGE_BODY_CONTROL, "Hair Growth", 5),
     PrereqHasSkill(Owned, 49, BOOK_5, 77, "Haircut"),
     PrereqCollegeCount(Owned, 49, COLLEGE_BODY_CONTROL, "Haircut", 2),
@@ -51,7 +52,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqCollegeCount(Owned, 24, COLLEGE_BODY_CONTROL, "Merging Shapeshifting", 2),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

@@ -26,8 +26,9 @@ constexpr book24::Spell kSpells[] = {
     {70, "Retrogression"}, {377, "Return Missile"}, {267, "Rive", 2}, {349, "Rotting Death", 2},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqHasSkillEither(Owned, 32, BOOK_30, 13, 69, "Perfume"),
     PrereqMageryLevel(Advantages, 180, "Phase", 3, true),
     PrereqHasSkillEitherSource(Owned, 180, BOOK_30, BOOK_24, 284, 178, "Phase"),
@@ -61,7 +62,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqCollegeCount(Owned, 40, COLLEGE_BODY_CONTROL, "Retch", 3),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

@@ -18,8 +18,9 @@ constexpr book24::Spell kSpells[] = {
     {287, "Spellguard"}, {21, "Spider Silk", 1}, {143, "Spit Acid", 3},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqMageryLevel(Advantages, 190, "Seek Gate", 2, true),
     PrereqHasSkill(Owned, 190, BOOK_24, 241, "Seek Gate"),
     PrereqCollegeSpread(Owned, 190, "Seek Gate", 1, 10, 0),
@@ -38,7 +39,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqHasSkill(Owned, 168, BOOK_30, 106, "Soul Golem"),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

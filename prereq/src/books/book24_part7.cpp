@@ -17,8 +17,9 @@ constexpr book24::Spell kSpells[] = {
     {196, "Suspend Time", 3},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqSkillOrBoth(Owned, 207, BOOK_5, BOOK_5, BOOK_30, 64, 63, 26, "Stop Paralysis"),
     PrereqHasSkillEitherSource(Owned, 41, BOOK_30, BOOK_5, 14, 60, "Stop Spasm"),
     PrereqMageryLevel(Advantages, 302, "Strengthen Will", 1, true),
@@ -37,7 +38,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqCollegeSpread(Owned, 298, "Suspend Mana", 1, 10, 0),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

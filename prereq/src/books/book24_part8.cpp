@@ -16,8 +16,9 @@ constexpr book24::Spell kSpells[] = {
     {276, "Transform Object", 2}, {269, "Transparency"}, {373, "Turn Blade"}, {340, "Turn Spirit"},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqMageryLevel(Advantages, 296, "Telecast", 3, true),
     PrereqHasSkill(Owned, 296, BOOK_30, 280, "Telecast"),
     PrereqHasSkill(Owned, 296, BOOK_30, 164, "Telecast"),
@@ -33,7 +34,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqHasSkillEither(Owned, 373, BOOK_30, 266, 14, "Turn Blade"),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 

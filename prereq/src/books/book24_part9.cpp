@@ -1,7 +1,7 @@
 // Prerequisite rows of the book #24 spells "Utter Wall" to "Zombie Summoning" (13 rows for 24
 // spells), in the order they are asked; the rows of one spell stand together. Only the four
-// spells whose rows are written out by hand have spell rows: the others' required spells
-// are unknown, so they keep their Magery rows alone.
+// spells with rows of their own here have spell rows: the others' required spells are
+// unknown, so they keep their Magery rows alone.
 #include "book24.h"
 
 namespace {
@@ -17,8 +17,9 @@ constexpr book24::Spell kSpells[] = {
     {247, "Wizard Hand"}, {245, "Wizard Mouth"}, {246, "Wizard Nose"}, {3, "Worm Control"}, {337, "Zombie Summoning"},
 };
 
-// The rows written out by hand; every other spell's rows are made from its chain rules.
-constexpr PrereqRow kWritten[] = {
+// The rows of the spells that need more than their chain rules give; every other spell's
+// rows are made from its chain rules.
+constexpr PrereqRow kOwnRows[] = {
     PrereqHasSkill(Owned, 91, BOOK_5, 36, "Warm"),
     PrereqCollegeCount(Owned, 91, COLLEGE_ELEMENTAL_AIR, "Warm", 6),
     PrereqHasSkillEither(Owned, 48, BOOK_30, 237, 296, "Weaken Blood"),
@@ -30,7 +31,7 @@ constexpr PrereqRow kWritten[] = {
     PrereqCollegeCount(Owned, 89, COLLEGE_ELEMENTAL_AIR, "Wind", 4),
 };
 
-constexpr auto kRows = book24::PartRows<kSpells, kWritten>();
+constexpr auto kRows = book24::PartRows<kSpells, kOwnRows>();
 
 }  // namespace
 
