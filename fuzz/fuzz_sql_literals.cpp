@@ -22,7 +22,7 @@
 
 #include <sqlcipher/sqlite3.h>  // plain in-memory databases: no key needed
 
-#include "platform/dao_literals.h"
+#include "dao_literals.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Literal values of a query as parameters: which literals stand as "?", the values they
 // are bound with, and the texts that are left to run exactly as written.
-#include "platform/dao_literals.h"
+#include "dao_literals.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "dao_literals.h"
 #include "platform/dao.h"
-#include "platform/dao_literals.h"
 
 // The database engine's error numbers for the failures the stand-in reports itself;
 // failures of a statement carry SQLite's result code instead.

@@ -6,7 +6,7 @@
 // literal and a "?" are both single terms of the grammar, so putting one in place of
 // the other never changes how a statement parses; what is left is to keep the few
 // places where a literal means something else than its value.
-#include "platform/dao_literals.h"
+#include "dao_literals.h"
 
 #include <array>
 #include <cstdint>
