@@ -121,8 +121,6 @@ private:
 
 // Every Execute may change a schema: statements sharing by shape check it again.
 void KWZDaoNoteExecute();
-// CREATE INDEX text of a plain list of columns: no expression, no WHERE (dao_literals.cpp).
-bool KWZDaoIsPlainIndex(std::string_view createIndex);
 
 // The name of the file layer the stand-in opens its connections with (registered on the
 // first call), or null to use the engine's default (dao_file_layer.cpp).

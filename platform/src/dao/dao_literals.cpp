@@ -1,4 +1,4 @@
-// Literal values of a query as parameters (see platform/dao_literals.h), and the check
+// Literal values of a query as parameters (see dao_literals.h), and the check
 // that an index definition is a plain list of columns.
 //
 // The lexer follows the engine's own token rules for everything it accepts, and
@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <limits>
 #include <vector>
-
-#include "dao_internal.h"
 
 namespace {
 

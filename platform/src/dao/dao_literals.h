@@ -14,23 +14,23 @@
 // the engine refuses, an unterminated quote or comment, a second statement) is not
 // rewritten at all and runs as it is.
 //
-// Exported for the tests and the fuzz target; the recordsets are its only user.
+// Private to the platform: the recordsets are its only user. It is an object library of
+// its own (kwz_dao_literals), which the platform library holds once, hidden, and which
+// its tests and the fuzz target link as a copy of their own.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/api.h"
-
-struct KWZ_PLATFORM_API KWZDaoLiteral {
+struct KWZDaoLiteral {
     enum Kind { kInteger, kText };
     Kind kind = kInteger;
     int64_t integer = 0;
     std::string text;  // kText: the value, quotes removed and "''" made "'"
 };
 
-struct KWZ_PLATFORM_API KWZDaoParameterized {
+struct KWZDaoParameterized {
     std::string sql;                    // the statement with "?" in place of each literal
     std::vector<KWZDaoLiteral> values;  // the literals, in the order of their "?"s
 };
@@ -43,4 +43,8 @@ struct KWZ_PLATFORM_API KWZDaoParameterized {
 // differs from it only in the values of its literals is rewritten without lexing; the
 // result is the same. recall = false lexes the text whatever it is and leaves the
 // remembered shape alone (for the tests).
-KWZ_PLATFORM_API bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out, bool recall = true);
+bool KWZDaoParameterize(std::string_view sql, KWZDaoParameterized& out, bool recall = true);
+
+// Whether a CREATE INDEX text is a plain list of columns: no expression, no WHERE (the
+// same lexer decides).
+bool KWZDaoIsPlainIndex(std::string_view createIndex);

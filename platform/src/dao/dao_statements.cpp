@@ -3,7 +3,7 @@
 //
 // A look-up by identifier builds a new text for every identifier; compiling each anew
 // costs several times the look-up itself. A query is therefore lent by its text with
-// those literals as parameters (platform/dao_literals.h) and the values are bound. When
+// those literals as parameters (dao_literals.h) and the values are bound. When
 // that cannot be done (the text is not one the rewriter understands, the schema could
 // plan the two forms differently, or the parameter form fails to compile or bind), the
 // query is lent by its own text, exactly as written.
