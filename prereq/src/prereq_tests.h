@@ -19,7 +19,8 @@ bool HasAnyAdvantage(const PrereqCall& call, const PrereqRow& row);  // a trait 
 bool LacksAdDisad(const PrereqCall& call, const PrereqRow& row);
 bool HasAdvantageWithPoints(const PrereqCall& call, const PrereqRow& row);
 
-// Levels, Magery and values (prereq_levels.cpp; the Magery table in prereq_magery.cpp).
+// Levels, Magery and values (prereq_levels.cpp; the Magery table is the model's,
+// magery_levels.h).
 bool MinimumValue(const PrereqCall& call, const PrereqRow& row);
 bool MageryLevel(const PrereqCall& call, const PrereqRow& row);
 bool SkillLevelCount(const PrereqCall& call, const PrereqRow& row);
@@ -48,7 +49,7 @@ bool SpecialRequirement(const PrereqCall& call, const PrereqRow& row);
 
 }  // namespace prereq_tests
 
-// Whether an advantage entry earns the Magery level by its total points (the Magery
-// table of prereq_magery.cpp).
+// Whether an advantage entry earns the Magery level by its total points (the model's
+// Magery table, magery_levels.h; prereq_magery.cpp).
 class CChar_Ad_Disad;
 bool PrereqEarnsMagery(const CChar_Ad_Disad& advantage, int level);

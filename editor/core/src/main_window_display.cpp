@@ -1,5 +1,7 @@
-// The main window's reading side: the table caption, one record into the nineteen rows,
-// the rows' labels and visibility, the controls' texts and the description look-up.
+// MainWindowLogic's reading side (main_window_logic.h; its commands are in
+// main_window_logic.cpp, its sub-list popups in main_window_sublists.cpp): the table
+// caption, one record into the nineteen rows, the rows' labels and visibility, the
+// controls' texts and the description look-up.
 #include <algorithm>
 
 #include "KWZUtilities.h"

@@ -1,7 +1,9 @@
-// The sub-list popups of the Editors menu: one per owning kind, listing the sub-tables
-// of the user-defined database, built at the start and rebuilt after a dialog created or
-// dropped a sub-table. The chosen and the checked entry are kept by value, so a rebuild
-// finds them again under their new command numbers.
+// MainWindowLogic's sub-list popups of the Editors menu (main_window_logic.h; its
+// commands are in main_window_logic.cpp, its reading side in main_window_display.cpp):
+// one per owning kind, listing the sub-tables of the user-defined database, built at the
+// start and rebuilt after a dialog created or dropped a sub-table. The chosen and the
+// checked entry are kept by value, so a rebuild finds them again under their new command
+// numbers.
 #include <memory>
 
 #include "database/advantages.h"
