@@ -5,22 +5,7 @@
 
 #include "model/host_objects.h"
 #include "speccalc_dispatch.h"
-
-namespace {
-
-// The skills of book #5 whose bonus follows the IQ band.
-constexpr LONG kIQBandSkillIds[] = {20, 25, 77, 78};
-
-int IQBand(LONG iq) { return iq < 10 ? 0 : (iq < 12 ? 1 : 2); }
-
-bool IsIQBandSkill(const CChar_Skill_Base& skill) {
-    if (skill.GetSource() != BOOK_5) return false;
-    for (LONG id : kIQBandSkillIds)
-        if (skill.GetID() == id) return true;
-    return false;
-}
-
-}  // namespace
+#include "speccalc_rule_sets.h"
 
 int speccalc_DoSpecialCalcAdProc(CObject* character, CObject* item, int enabled, bool noNewItems) {
     if (enabled == 0) return 1;
@@ -50,7 +35,7 @@ int speccalc_DoSpecialCalcSkillProc(CObject* character, CObject* skill, int enab
 
 void speccalc_UpdateSpecialIQSkills(LONG oldIQ, LONG newIQ, CObject* character) {
     CChar_Character* sheet = AsHostCharacter(character);
-    const LONG delta = IQBand(newIQ) - IQBand(oldIQ);
+    const LONG delta = IQBandBonus(newIQ) - IQBandBonus(oldIQ);
     if (!sheet || delta == 0) return;
 
     for (int i = 0; i < sheet->GetSkillCount(); ++i) {

@@ -41,3 +41,8 @@ extern const SpecCalcSkillRuleSet SpecCalcSpellRules_Book30;
 extern const SpecCalcSkillRuleSet SpecCalcSpellRules_Book34;
 extern const SpecCalcSkillRuleSet SpecCalcSpellRules_Book37;
 extern const SpecCalcSkillRuleSet SpecCalcSpellRules_EverySpell;
+
+// Whether the skill's bonus follows the IQ band: a skill of book #5 that its skill table
+// gives an IQ-band bonus (books/book05.cpp). speccalc_UpdateSpecialIQSkills moves these
+// bonuses when the IQ changes band.
+bool IsIQBandSkill(const CChar_Skill_Base& skill);

@@ -1,6 +1,10 @@
-// Special-calculation rule sets of source book #5, the basic rulebook: its skills and the
-// spells of Magical Aptitude. Its advantages and disadvantages have files of their own.
+// Special-calculation rule sets of source book #5, the basic rulebook: its skills (and
+// which of them follow the IQ band) and the spells of Magical Aptitude. Its advantages and
+// disadvantages have files of their own.
 #include "speccalc_rule_sets.h"
+
+#include <array>
+#include <cstddef>
 
 namespace {
 
@@ -130,7 +134,29 @@ constexpr SpecCalcSkillRow kSpellRows[] = {
 };
 // clang-format on
 
+// The skills whose bonus follows the IQ band are those the skill rows give an IQ-band
+// bonus (20, 25, 77 and 78), gathered when the library is built.
+consteval std::size_t CountIQBandSkills() {
+    std::size_t count = 0;
+    for (const SpecCalcSkillRow& row : kSkillRows) count += std::holds_alternative<ApplyIQBandSkillBonusRow>(row);
+    return count;
+}
+constexpr auto kIQBandSkills = [] {
+    std::array<LONG, CountIQBandSkills()> ids{};
+    std::size_t count = 0;
+    for (const SpecCalcSkillRow& row : kSkillRows)
+        if (const auto* band = std::get_if<ApplyIQBandSkillBonusRow>(&row)) ids[count++] = band->skillId;
+    return ids;
+}();
+
 }  // namespace
 
 constinit const SpecCalcSkillRuleSet SpecCalcSkillRules_Book5{kSkillRows};
 constinit const SpecCalcSkillRuleSet SpecCalcSpellRules_Book5{kSpellRows};
+
+bool IsIQBandSkill(const CChar_Skill_Base& skill) {
+    if (skill.GetSource() != BOOK_5) return false;
+    for (LONG id : kIQBandSkills)
+        if (skill.GetID() == id) return true;
+    return false;
+}

@@ -89,11 +89,12 @@ void ApplySkillBonusFromMentalLevel(CChar_Character* character, CChar_Skill_Base
     if (skill->GetID() == kMentalLevelSkill) RaiseBonus(*skill, MentalLevelBonus(*character));
 }
 
+LONG IQBandBonus(LONG iq) { return iq < 10 ? 0 : (iq < 12 ? 1 : 2); }
+
 void ApplyIQBandSkillBonus(CChar_Character* character, CChar_Skill_Base* skill, LONG skillId) {
     if (skill->GetID() != skillId) return;
-    const LONG iq = character->GetIQ();
-    if (iq < 10) return;
-    const LONG amount = iq < 12 ? 1 : 2;
+    const LONG amount = IQBandBonus(character->GetIQ());
+    if (amount == 0) return;
     RaiseBonus(*skill, amount);
     character->AddBonusMessage(amount, skill->GetDisplayName(), kCurrentIntelligenceLevel);
 }

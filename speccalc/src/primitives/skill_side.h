@@ -45,9 +45,11 @@ void ApplySkillBonusIfHasEitherItem(CChar_Character* character, CChar_Skill_Base
 // For skill 130: bonus += the character's mental-skill bonus level (1 or 2; any other
 // level gives nothing); no note.
 void ApplySkillBonusFromMentalLevel(CChar_Character* character, CChar_Skill_Base* skill);
-// For skill skillId: bonus += 1 at an IQ total of 10 or 11, 2 at 12 or more, with a note
-// from "Current Intelligence Level"; nothing below 10.
+// For skill skillId: bonus += the IQ band's bonus, with a note from "Current Intelligence
+// Level"; nothing below 10.
 void ApplyIQBandSkillBonus(CChar_Character* character, CChar_Skill_Base* skill, LONG skillId);
+// The IQ band's bonus: 0 below an IQ total of 10, 1 at 10 or 11, 2 at 12 or more.
+LONG IQBandBonus(LONG iq);
 // For skill skillId: bonus += the Magery level (0 to 8) that the advantages of list give
 // by their variants and total points, the last one that gives a level counting; no note.
 void ApplyMageryLevelSkillBonus(CObArray* list, CChar_Skill_Base* skill, LONG skillId);
