@@ -1,6 +1,11 @@
-// The conversion tables read both ways, row by row, with their fall-backs.
+// The conversion tables read both ways, with their fall-backs. The tables' rows are the
+// editor's own (conversion_tables.cpp); the tests read them back through the look-ups
+// rather than keep a copy, and pin the few rows the header names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,93 +14,23 @@
 
 namespace {
 
-using IdName = std::pair<LONG, std::string>;
 using TextPair = std::pair<std::string, std::string>;
 
-const std::vector<IdName> kCategories = {{1, "All"}, {2, "Medieval"}, {3, "Space"}, {4, "Modern"}, {5, "Special"}};
+// Every identifier from 1 to last names a row whose name reads back as the identifier (so
+// no two identifiers share a name), and the identifiers around the range fall back.
+void ExpectNumberedNamesReadBothWays(LONG last, CString (*nameOf)(LONG), LONG (*identifierOf)(CString)) {
+    for (LONG identifier = 1; identifier <= last; ++identifier) {
+        const CString name = nameOf(identifier);
+        EXPECT_NE(name, kBadEntry) << identifier;
+        EXPECT_EQ(identifierOf(name), identifier) << name;
+    }
+    for (LONG outside : {LONG{0}, last + 1, LONG{-1}}) EXPECT_EQ(nameOf(outside), kBadEntry) << outside;
+}
 
-const std::vector<IdName> kSkillTypes = {
-    {1, "Physical Easy"},           {2, "Physical Average"},        {3, "Physical Hard"},
-    {4, "Mental Easy"},             {5, "Mental Average"},          {6, "Mental Hard"},
-    {7, "Mental Very Hard"},        {8, "Health Physical Easy"},    {9, "Health Physical Average"},
-    {10, "Health Physical Hard"},   {11, "Health Mental Easy"},     {12, "Health Mental Average"},
-    {13, "Health Mental Hard"},     {14, "Health Mental Very Hard"}, {15, "Strength Physical Easy"},
-    {16, "Strength Physical Average"}, {17, "Strength Physical Hard"}, {18, "Dexterity Mental Easy"},
-    {19, "Dexterity Mental Average"}, {20, "Dexterity Mental Hard"}, {21, "Dexterity Mental Very Hard"},
-};
-
-const std::vector<IdName> kStyles = {
-    {1, "None"},
-    {2, "Single"},
-    {3, "Description"},
-    {4, "Per"},
-    {5, "Per w/ Description"},
-    {6, "Variable"},
-    {7, "Variable w/ Description"},
-    {8, "Multiple"},
-    {9, "Multiple w/ Description"},
-    {10, "List"},
-    {11, "Multi-List"},
-    {12, "Ammunition"},
-    {13, "Spells"},
-    {14, "Multiple Per"},
-    {15, "Multi-NaturalAttack"},
-    {16, "Supers Ad-Disad"},
-    {17, "Single-Enhanced"},
-    {18, "Per w/ No Bonus Display"},
-    {19, "Base-Per_Enhanced"},
-    {20, "Base Per"},
-    {21, "Base Per w/ Description"},
-    {22, "Per-NaturalAttack"},
-    {23, "Per-Enhanced"},
-    {24, "Stat"},
-    {25, "Skill"},
-    {26, "Var-Desc-NaturalAttack"},
-    {27, "Single-NaturalAttack"},
-    {28, "Per-Arms"},
-    {29, "Per-Long-Arms"},
-    {30, "Enhanced-Strength"},
-    {31, "Skill-Group"},
-    {32, "Multiple Per w/ Description"},
-    {33, "Split-Strength"},
-    {34, "Super-Power"},
-    {35, "Single-Super-Power"},
-    {36, "Base-Per-Super-Power"},
-    {37, "Maneuver"},
-    {38, "Single-Maneuver"},
-    {39, "Multi-Maneuver"},
-    {40, "Multi-Desc-Maneuver"},
-};
-
-// Name, code.
-const std::vector<TextPair> kSkillGroups = {
-    {"Spell", "SPELL"},
-    {"Professional", "PROFESSIONAL"},
-    {"Social", "SOCIAL"},
-    {"Thief-Spy", "THIEF-SPY"},
-    {"Athletic", "ATHLETIC"},
-    {"Scientific-Soft", "SCIENTIFIC-SOFT"},
-    {"Scientific-Hard", "SCIENTIFIC-HARD"},
-    {"Magic", "MAGICAL"},
-    {"Animal", "ANIMAL"},
-    {"Occult-Magic", "OCCULT-MAGIC"},
-    {"Outdoor", "OUTDOOR"},
-    {"Craft", "CRAFT"},
-    {"Craft-Metal", "CRAFT-METAL"},
-    {"Craft-Nonmetal", "CRAFT-NONMETAL"},
-    {"Combat-Weapon", "COMBAT-WEAPON"},
-    {"Vehicle", "VEHICLE"},
-    {"Artistic", "ARTISTIC"},
-    {"Medical", "MEDICAL"},
-    {"Hobby", "HOBBY"},
-    {"Language", "LANGUAGE"},
-    {"Psionic", "PSIONIC"},
-    {"Esoteric", "ESOTERIC"},
-    {"Knowledge", "KNOWLEDGE"},
-    {"Military", "MILITARY"},
-    {"Combat-Weapon-Melee", "CW-MELEE"},
-    {"Combat-Weapon-Ranged", "CW-RANGED"},
-};
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
 
 }  // namespace
 
@@ -111,45 +46,48 @@ TEST(ConversionTables, TableCodesHaveDisplayNamesOnlyWhereTheTableSaysSo) {
 }
 
 TEST(ConversionTables, CategoriesReadBothWays) {
-    for (const auto& [id, name] : kCategories) {
-        EXPECT_EQ(GetCategoryName(id), name.c_str());
-        EXPECT_EQ(GetCategoryIdentifier(name.c_str()), id) << name;
-    }
+    ExpectNumberedNamesReadBothWays(5, GetCategoryName, GetCategoryIdentifier);
+    EXPECT_EQ(GetCategoryName(1), "All");
     EXPECT_EQ(GetCategoryIdentifier("Space"), 3);  // not the alphabetical order
     EXPECT_EQ(GetCategoryIdentifier("Modern"), 4);
-    for (LONG unknown : {0, 6, -1}) EXPECT_EQ(GetCategoryName(unknown), "Bad Entry") << unknown;
     for (const char* unknown : {"all", "", " All", "All "}) EXPECT_EQ(GetCategoryIdentifier(unknown), -1) << unknown;
 }
 
 TEST(ConversionTables, SkillTypesReadBothWays) {
-    for (const auto& [id, name] : kSkillTypes) {
-        EXPECT_EQ(GetSkillTypeName(id), name.c_str());
-        EXPECT_EQ(GetSkillTypeIdentifier(name.c_str()), id) << name;
-    }
-    EXPECT_EQ(GetSkillTypeName(0), "Bad Entry");
-    EXPECT_EQ(GetSkillTypeName(22), "Bad Entry");
+    ExpectNumberedNamesReadBothWays(21, GetSkillTypeName, GetSkillTypeIdentifier);
+    EXPECT_EQ(GetSkillTypeName(1), "Physical Easy");
+    EXPECT_EQ(GetSkillTypeName(21), "Dexterity Mental Very Hard");
     EXPECT_EQ(GetSkillTypeIdentifier("mental easy"), -1);
 }
 
 TEST(ConversionTables, StylesReadBothWaysAndMultiPerDescIsASecondNameOf32) {
-    for (const auto& [id, name] : kStyles) {
-        EXPECT_EQ(GetStyleName(id), name.c_str());
-        EXPECT_EQ(GetStyleIdentifier(name.c_str()), id) << name;
-    }
+    ExpectNumberedNamesReadBothWays(40, GetStyleName, GetStyleIdentifier);
+    EXPECT_EQ(GetStyleName(1), "None");
+    EXPECT_EQ(GetStyleName(40), "Multi-Desc-Maneuver");
     EXPECT_EQ(GetStyleIdentifier("Multi-Per-Desc"), 32);
     EXPECT_EQ(GetStyleName(32), "Multiple Per w/ Description");
-    EXPECT_EQ(GetStyleName(0), "Bad Entry");
-    EXPECT_EQ(GetStyleName(41), "Bad Entry");
     EXPECT_EQ(GetStyleIdentifier("list"), -1);
 }
 
 TEST(ConversionTables, SkillGroupsReadBothWays) {
-    for (const auto& [name, code] : kSkillGroups) {
-        EXPECT_EQ(GetSkillGroupCode(name.c_str()), code.c_str());
-        EXPECT_EQ(GetSkillGroupName(code.c_str()), name.c_str());
+    const std::vector<CString>& names = SkillGroupNames();
+    ASSERT_EQ(names.size(), 26u);  // "Magic" and 25 more, as the header says
+    EXPECT_EQ(names.front(), "Spell");
+    std::set<std::string> codes;
+    for (const CString& name : names) {
+        const CString code = GetSkillGroupCode(name);
+        EXPECT_EQ(GetSkillGroupName(code), name) << code;
+        EXPECT_TRUE(codes.insert(code.str()).second) << code;
+        // A code is its name in capitals, but for the three rows whose codes differ in more.
+        if (name != "Magic" && name != "Combat-Weapon-Melee" && name != "Combat-Weapon-Ranged") {
+            EXPECT_EQ(code.str(), Upper(name.str()));
+        }
     }
     EXPECT_EQ(GetSkillGroupCode("Magic"), "MAGICAL");
+    EXPECT_EQ(GetSkillGroupCode("Combat-Weapon-Melee"), "CW-MELEE");
+    EXPECT_EQ(GetSkillGroupCode("Combat-Weapon-Ranged"), "CW-RANGED");
     EXPECT_EQ(GetSkillGroupName("MAGICAL"), "Magic");
+    EXPECT_EQ(GetSkillGroupCode("magic"), "Bad Entry");
     EXPECT_EQ(GetSkillGroupName("CW-BLOCK"), "Bad Entry");  // a code of the shared header, not of the table
     EXPECT_EQ(GetSkillGroupCode("MAGICAL"), "Bad Entry");   // a code is no name
 }
@@ -163,18 +101,27 @@ TEST(ConversionTables, DamageNamesBecomeAbbreviations) {
 }
 
 TEST(ConversionTables, CoversMapToHitLocationsAndEachLocationBack) {
-    const std::vector<TextPair> covers = {
-        {"Head", "3/4"},   {"Face", "5"},   {"Arms", "6/8"},       {"Hands", "7"},     {"Groin", "9"},
-        {"Abdomen", "10"}, {"Torso", "11"}, {"Legs", "12/13/14"}, {"Feet", "15/16"}, {"Shield", "19"},
-    };
-    for (const auto& [name, locations] : covers) {
-        EXPECT_EQ(GetCoverLocations(name.c_str()), locations.c_str());
-        // Every location of the cover names the cover again.
-        std::string rest = locations;
+    // Every hit location that has a cover is one of that cover's locations, and each of
+    // the cover's locations names the cover again.
+    std::set<std::string> covers;
+    for (int number = 0; number <= 20; ++number) {
+        const CString location = std::to_string(number).c_str();
+        const CString cover = GetCoverName(location);
+        if (cover.IsEmpty()) continue;
+        covers.insert(cover.str());
+        std::string rest = GetCoverLocations(cover).str();
+        std::vector<std::string> locations;
         for (size_t slash; (slash = rest.find('/')) != std::string::npos; rest = rest.substr(slash + 1))
-            EXPECT_EQ(GetCoverName(rest.substr(0, slash).c_str()), name.c_str());
-        EXPECT_EQ(GetCoverName(rest.c_str()), name.c_str());
+            locations.push_back(rest.substr(0, slash));
+        locations.push_back(rest);
+        EXPECT_TRUE(std::find(locations.begin(), locations.end(), location.str()) != locations.end())
+            << location << " under " << cover;
+        for (const std::string& other : locations) EXPECT_EQ(GetCoverName(other.c_str()), cover) << other;
     }
+    EXPECT_EQ(covers.size(), 10u);  // from Head to Shield
+    EXPECT_EQ(GetCoverLocations("Legs"), "12/13/14");
+    EXPECT_EQ(GetCoverName("13"), "Legs");
+    EXPECT_EQ(GetCoverLocations("Shield"), "19");
     EXPECT_EQ(GetCoverLocations("head"), "Bad Entry");
     for (const char* other : {"1", "2", "17", "18", " 3", "3/4", ""}) EXPECT_EQ(GetCoverName(other), "") << other;
 }
