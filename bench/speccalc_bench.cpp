@@ -2,7 +2,7 @@
 // 10,000 owned items, with the game database connection warm (the items' names are read
 // from it once): the basic rulebook's advantages and disadvantages, skills (the racial
 // skill rules and the basic rulebook's skill rules) and spells (every book's spell rules).
-// An item that no row names runs every row of its rule sets and must take at most 10 µs
+// An item that no row names runs every row of its tables and must take at most 10 µs
 // (median) at 1,000 items; the rows that walk a whole list must grow with the items: ten
 // times the items at most twelve times the time.
 #include <benchmark/benchmark.h>

@@ -1,7 +1,8 @@
-// Choosing the rule set of an item's source book. Every dispatcher of the rule libraries
-// holds a constant array of (book, rule set) rows in its fixed order of books and runs
-// the rule set of the first row whose book code equals the item's source code; a source
-// that no row names has no rule set. Codes compare exactly: letter case counts.
+// Choosing the table of an item's source book. Every dispatcher of the rule libraries
+// holds a constant array of (book, table) rows in its fixed order of books, a book's table
+// for the dispatcher's kind of item being its rule set (hence the names below), and runs
+// the table of the first row whose book code equals the item's source code; a source that
+// no row names has no table. Codes compare exactly: letter case counts.
 #pragma once
 #include <iterator>
 

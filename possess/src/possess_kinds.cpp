@@ -1,4 +1,4 @@
-// The twelve possession rule kinds.
+// The checks of the twelve possession row kinds.
 #include "possess_kinds.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-// The twelve possession rule kinds and the refusal messages. A kind first tests whether
-// its row concerns the candidate (always the ID, mostly the list code, in some kinds the
-// variant or the cost); when it does, it tests one condition on what the character owns
-// or on one of its values, and when that holds it shows one stop-icon OK box naming the
-// row's display name and returns false. Otherwise it returns true and shows nothing. No
+// The checks of the twelve possession row kinds, and the refusal messages. A kind first
+// tests whether its row concerns the candidate (always the ID, mostly the list code, in
+// some kinds the variant or the cost); when it does, it tests one condition on what the
+// character owns or on one of its values, and when that holds it shows one stop-icon OK
+// box naming the row's display name and returns false. Otherwise it returns true and shows nothing. No
 // kind changes the character, the candidate or a list; no kind tests the candidate's own
 // source code (the dispatcher chose the table by it).
 //

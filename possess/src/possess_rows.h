@@ -1,10 +1,10 @@
-// Possession tables as data. A table is a constant array of rule rows that
-// RunPossessTable reads in order; every row is one use of a rule kind (possess_kinds.h)
+// Possession tables as data. A table is a constant array of rows that RunPossessTable
+// reads in order; every row is one use of a row kind (its check is in possess_kinds.h)
 // with constant arguments, written with the row makers below, which take the kind's own
 // arguments in the kind's own order (the list argument becomes the PossessList that names
 // it). The first row that refuses ends the table with false, its kind having shown the
 // refusal message; a table whose rows all pass gives true, and so does an empty table.
-// A book's table is its rows:
+// A book's table is its rows, all of the shared row kinds (no book has own rules here):
 //
 //   constexpr PossessRow kRows[] = {
 //       AdDisadConflictRow(PossessList::Passed, 20, BOOK_6, 2, "Enhanced Move", LIST_RACAD, LIST_RACAD),
@@ -63,7 +63,7 @@ using PossessTable = std::span<const PossessRow>;
 // Applies one row to the call: false when the row refused the candidate.
 using PossessRowKind = bool (*)(const PossessCall& call, const PossessRow& row);
 
-// One rule row. Each kind reads only the fields its row maker fills; texts that name a
+// One row. Each kind reads only the fields its row maker fills; texts that name a
 // code (sources, list codes) point at the constants of kwz_codes.h.
 struct PossessRow {
     PossessRowKind kind = nullptr;

@@ -24,8 +24,8 @@
 //   unmet requirement without a question.
 // - Rows joined by OrNext are one requirement of alternatives (all for one candidate,
 //   under one display name): it is met when any alternative is, and asks once when none is.
-// - A special check (a book's own function for one spell) asks inside itself, as often as
-//   its rules say; a special requirement is a book's own test that only decides, like the
+// - A special check (an own rule of a book, for one spell) asks inside itself, as often
+//   as its rules say; a special requirement is an own rule that only decides, like the
 //   tests above. A sub-table row runs a further table (a part of a long table) in place.
 // - The first requirement that gives false ends the table with false, so later questions
 //   are never shown; after the last row the table gives true, and so does an empty table.
@@ -71,7 +71,8 @@ enum class PrereqJoin : unsigned char {
     OrNext,  // an alternative to the next row (see above)
 };
 
-// What a row does: one kind per test, and the kinds of a book's own.
+// The row kinds, what a row does: one per test, the two of the books' own rules, and the
+// sub-table.
 enum class PrereqKind : unsigned char {
     // Item presence.
     HasSkill,
@@ -103,7 +104,8 @@ enum class PrereqKind : unsigned char {
     CollegeSpread,
     // Spell-set counts (the set is the row's spellSet).
     SpellSetCount,
-    // A book's own: a test that only decides, a check that asks itself, a further table.
+    // Own rules of the books (a test that only decides, a check that asks itself), and a
+    // further table.
     SpecialRequirement,
     SpecialCheck,
     SubTable,
@@ -132,8 +134,8 @@ struct PrereqSpellSet {
 
 struct PrereqRow;
 using PrereqTable = std::span<const PrereqRow>;
-// A book's own function of a row: a special requirement's test (true when met) or a
-// special check (true when the candidate may go on; it asks itself).
+// An own rule of a book, its row's function: a special requirement's test (true when met)
+// or a special check (true when the candidate may go on; it asks itself).
 using PrereqRowFunction = bool (*)(const PrereqCall& call, const PrereqRow& row);
 
 // One row. Each kind reads only the fields its row maker fills.
@@ -488,9 +490,9 @@ inline constexpr auto PrereqSpellSetCountH = prereq_rows::SpellSetCount<PrereqSp
 inline constexpr auto PrereqSpellSetCountI = prereq_rows::SpellSetCount<PrereqSpellSetI>;
 inline constexpr auto PrereqSpellSetCountJ = prereq_rows::SpellSetCount<PrereqSpellSetJ>;
 
-// A book's own.
+// Own rules of the books, and sub-tables.
 
-// A test of the book's own: met decides, the table asks. The book's maker fills the
+// An own rule that is a test: met decides, the table asks. The book's maker fills the
 // fields met reads.
 constexpr PrereqRow PrereqSpecialRequirement(LONG candidateId, const char* displayName, PrereqRowFunction met,
                                              PrereqInput list = PrereqInput::Owned) {
@@ -499,7 +501,7 @@ constexpr PrereqRow PrereqSpecialRequirement(LONG candidateId, const char* displ
     return row;
 }
 
-// A check of the book's own that asks itself (it runs only for its candidate). Its
+// An own rule that is a check and asks itself (it runs only for its candidate). Its
 // further rows, if any, are a table the check may run with RunPrereqTable.
 constexpr PrereqRow PrereqSpecialCheck(LONG candidateId, const char* displayName, PrereqRowFunction check,
                                        const PrereqTable* furtherRows = nullptr) {

@@ -44,7 +44,7 @@ ElementalCounts CountElementalSpells(CObArray* list);
 // Spell-set counts (prereq_spell_sets.cpp).
 bool SpellSetCount(const PrereqCall& call, const PrereqRow& row);
 
-// A book's own test: the row's function.
+// An own rule of a book that only decides: the row's function.
 bool SpecialRequirement(const PrereqCall& call, const PrereqRow& row);
 
 }  // namespace prereq_tests

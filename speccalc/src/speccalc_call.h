@@ -1,8 +1,8 @@
 // What a special-calculation rule runs on, and the kinds of argument its row passes.
 //
 // An item call carries an advantage or disadvantage (with the noNewItems switch of the
-// advantage entry point), a skill call a skill or spell; a row of an item rule set can
-// only run on an item call and a row of a skill rule set only on a skill call.
+// advantage entry point), a skill call a skill or spell; a row of an item table can only
+// run on an item call and a row of a skill table only on a skill call.
 //
 // Row arguments are constants, except where a row passes a value of the call that is read
 // when the row runs (SpecCalcLong with a selector: an attribute total, the bonus an item's
@@ -28,7 +28,7 @@ struct SpecCalcSkillCall {
 };
 
 // A list of the character's that a row passes to its primitive. None is no list: the
-// rule sets' structural check refuses a row that names it.
+// tables' structural check refuses a row that names it.
 enum class SpecCalcList : unsigned char {
     None,
     Skills,

@@ -1,8 +1,8 @@
-// The special-calculation dispatchers. Advantages and disadvantages run the rule set of
-// the first of their dispatcher's books that equals the item's source code (none for any
-// other book); a skill runs the racial skill rules and then its book's set; a spell runs
-// every book's spell set. Each gives the rule set's result, true when none ran; every
-// rule set gives true.
+// The special-calculation dispatchers. Advantages and disadvantages run the table of the
+// first of their dispatcher's books that equals the item's source code (none for any
+// other book); a skill runs the racial skill rules and then its book's table; a spell
+// runs every book's spell table. Each gives the table's result, true when none ran;
+// every table gives true.
 #pragma once
 #include <span>
 
@@ -12,7 +12,7 @@
 using SpecCalcItemBookRuleSet = KWZBookRuleSet<const SpecCalcItemRuleSet*>;
 using SpecCalcSkillBookRuleSet = KWZBookRuleSet<const SpecCalcSkillRuleSet*>;
 
-// Runs the rule set that books give for source; true when no book is source.
+// Runs the table that books give for source; true when no book is source.
 bool RunSpecCalcBookRules(std::span<const SpecCalcItemBookRuleSet> books, const CString& source,
                           const SpecCalcItemCall& call);
 bool RunSpecCalcBookRules(std::span<const SpecCalcSkillBookRuleSet> books, const CString& source,
@@ -28,8 +28,8 @@ bool DispatchSpecCalcSkillRules(CChar_Character* character, CChar_Skill_Base* sk
 // Spells ("SP").
 bool DispatchSpecCalcSpellRules(CChar_Character* character, CChar_Skill_Base* spell);
 
-// What the dispatchers run, for the rule sets' structural check: the books of each
-// dispatcher in their order, and the sets that run for every skill and every spell.
+// What the dispatchers run, for the tables' structural check: the books of each
+// dispatcher in their order, and the tables that run for every skill and every spell.
 std::span<const SpecCalcItemBookRuleSet> SpecCalcAdBooks();
 std::span<const SpecCalcItemBookRuleSet> SpecCalcDisadBooks();
 std::span<const SpecCalcSkillBookRuleSet> SpecCalcSkillBooks();

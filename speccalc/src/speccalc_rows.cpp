@@ -1,4 +1,4 @@
-// The interpreter of the special-calculation rule sets.
+// The interpreter of the special-calculation tables.
 #include "speccalc_rows.h"
 
 namespace {

@@ -1,11 +1,13 @@
-// Special-calculation rule sets as data. A rule set is a constant array of rows that
-// RunSpecCalcRules reads in order; every row is one call of a primitive (or of a rule of
-// a rule set's own) with the constants of its row kind:
+// Special-calculation tables as data. A table is a constant array of rows that
+// RunSpecCalcRules reads in order; a book has one table for each kind of item it has
+// rules for (its rule set, hence the types' names, SpecCalcItemRuleSet and
+// SpecCalcSkillRuleSet). Every row is one call of a primitive, or of an own rule of the
+// book, with the constants of its row kind:
 //
 //   constexpr SpecCalcItemRow kRows[] = {
 //       ApplySkillBonusRow{61, BOOK_5, 122, +1, LIST_AD},
 //       ApplyReactionBonusRow{63, kItemDisplayNameBonus, LIST_DISAD},  // an amount read when the row runs
-//       SpecCalcItemOwnRule{AddSecretTrueName},                        // a rule of the set's own
+//       SpecCalcItemOwnRule{AddSecretTrueName},                        // an own rule of the book
 //   };
 //   constinit const SpecCalcItemRuleSet SpecCalcAdRules_Book5{kRows};
 //
@@ -13,8 +15,8 @@
 // order, and its Run passes them on with the call's character and item (or skill). Codes
 // are references to the shared header's constants; a missing, surplus or mistyped
 // argument does not compile (a real number where a whole one belongs is a narrowing, and
-// the rule sets build with missing field initializers as errors), and an item row cannot
-// stand in a skill rule set or the other way round.
+// the tables build with missing field initializers as errors), and an item row cannot
+// stand in a skill table or the other way round.
 //
 // A row whose keys do not match changes nothing, so every row runs for every item; the
 // order of the rows is part of the behaviour. Nothing resets a bonus or a note before a
@@ -34,8 +36,8 @@
 #include "primitives/spell_side.h"
 #include "speccalc_call.h"
 
-// A rule of a rule set's own that takes nothing but the call; it runs at its place in
-// the set, so what it adds or re-runs is seen by the rows after it.
+// An own rule: a function of the book's own that takes nothing but the call; it runs at
+// its place in the table, so what it adds or re-runs is seen by the rows after it.
 template <class Call>
 struct SpecCalcOwnRule {
     void (*rule)(const Call& call);
@@ -44,7 +46,7 @@ struct SpecCalcOwnRule {
 using SpecCalcItemOwnRule = SpecCalcOwnRule<SpecCalcItemCall>;
 using SpecCalcSkillOwnRule = SpecCalcOwnRule<SpecCalcSkillCall>;
 
-// The rows of the advantage and disadvantage rule sets.
+// The rows of the advantage and disadvantage tables.
 using SpecCalcItemRow = std::variant<
     // Skill and spell bonuses
     ApplySkillBonusRow, ApplySkillSpecialtyBonusRow, ApplySkillBonusFromDescRow, ApplyCategorySkillBonusRow,
@@ -68,10 +70,10 @@ using SpecCalcItemRow = std::variant<
     ApplyReactionBonusBySubOptionRow,
     // Racial items
     ApplyRacialSkillCategoryBonusRow, ApplyRacialBasicSpeedRow,
-    // Rules of the rule sets' own
+    // Own rules of the books
     ApplyBonusToSkillSlotFromDescRow, RacialAttributeRow, SpecCalcItemOwnRule>;
 
-// The rows of the skill and spell rule sets.
+// The rows of the skill and spell tables.
 using SpecCalcSkillRow = std::variant<
     // Skills
     ApplySkillBonusIfHasAdvantageRow, ApplySkillBonusFromAdvantageDescRow, ApplySkillBonusIfHasAdvantageCostRow,
@@ -83,12 +85,12 @@ using SpecCalcSkillRow = std::variant<
     ApplySpellGroupBonusIfHasAdvantageRow, ApplyAllSpellsBonusIfHasAdvantageRow, ApplySpellBonusFromMentalLevelRow,
     // Racial skill rules
     ApplyRacialSkillModifiersRow, ApplyRacialSkillCategoryBonusToSkillRow,
-    // Rules of the rule sets' own
+    // Own rules of the books
     SpecCalcSkillOwnRule>;
 
 using SpecCalcItemRuleSet = std::span<const SpecCalcItemRow>;
 using SpecCalcSkillRuleSet = std::span<const SpecCalcSkillRow>;
 
-// Runs every row of rules, in order, for the call. Every rule set gives true.
+// Runs every row of rules, in order, for the call. Every table gives true.
 bool RunSpecCalcRules(SpecCalcItemRuleSet rules, const SpecCalcItemCall& call);
 bool RunSpecCalcRules(SpecCalcSkillRuleSet rules, const SpecCalcSkillCall& call);

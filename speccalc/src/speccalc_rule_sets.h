@@ -1,7 +1,7 @@
-// The special-calculation rule sets of the source books, in src/books/ (a file per book;
-// book #5 has one per kind of item), and the two sets that run for every skill and every
-// spell whatever its book (src/books/every_book.cpp). A rule set without rows changes
-// nothing.
+// The special-calculation tables of the source books (each a book's rule set for one kind
+// of item), in src/books/ (a file per book; book #5 has one per kind of item), and the
+// two tables that run for every skill and every spell whatever its book
+// (src/books/every_book.cpp). A table without rows changes nothing.
 #pragma once
 #include "speccalc_rows.h"
 
@@ -33,7 +33,7 @@ extern const SpecCalcSkillRuleSet SpecCalcSkillRules_Book24;
 extern const SpecCalcSkillRuleSet SpecCalcSkillRules_Book45;
 
 // Spells ("SP"): every spell runs all of these, whatever its book; their rows key on the
-// character's advantages. The every-spell set runs last.
+// character's advantages. The every-spell table runs last.
 extern const SpecCalcSkillRuleSet SpecCalcSpellRules_Book5;
 extern const SpecCalcSkillRuleSet SpecCalcSpellRules_Book12;
 extern const SpecCalcSkillRuleSet SpecCalcSpellRules_Book14;

@@ -1,5 +1,5 @@
 // Prerequisite table of the spells of source book #5, the basic rulebook, with its two
-// checks of its own: Find Weakness needs a spell of each elemental college, and each
+// own rules (special checks): Find Weakness needs a spell of each elemental college, and each
 // elemental summoning spell needs spells of its element, alone or with another summoning
 // spell. Every spell a row names is of book #5, searched in the host's list of the
 // character's spells; the rows of one spell stand together.

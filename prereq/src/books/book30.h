@@ -1,8 +1,9 @@
 // Book #30's spell table, private to its files: the six parts that PrereqSpellRules_Book30
-// runs in order, and the row makers of its ten special checks, the spells whose
-// prerequisites are alternatives that no single test expresses. A check carries its
+// runs in order, and the row makers of its ten own rules, special checks for the spells
+// whose prerequisites are alternatives that no single test expresses. A check carries its
 // spell's ID and the name it asks under (Exorcism's row passes them) and runs only for
-// that spell; what it requires is in its row, read by the functions of book30_checks.cpp.
+// that spell; what it requires is in its row, read by the functions of
+// book30_own_rules.cpp.
 #pragma once
 #include "kwz_codes.h"
 #include "prereq_tables.h"
@@ -16,7 +17,7 @@ extern const PrereqTable PrereqSpellRules_Book30_Part4;  // "Madness" to "Ruin"
 extern const PrereqTable PrereqSpellRules_Book30_Part5;  // "Sand Jet" to "Turn Zombie"
 extern const PrereqTable PrereqSpellRules_Book30_Part6;  // "Umbrella" to "Zombie"
 
-// What the checks run (book30_checks.cpp). An owned spell of a check is an entry of the
+// What the checks run (book30_own_rules.cpp). An owned spell of a check is an entry of the
 // owned list with its book and ID, whatever the entry's type code.
 namespace book30 {
 

@@ -14,7 +14,7 @@
 #define KWZ_SPECCALC_API __attribute__((visibility("default")))
 
 // An advantage, disadvantage or racial trait; with noNewItems false the rules may add
-// advantages that the item grants. 1 (every rule set gives true).
+// advantages that the item grants. 1 (every table gives true).
 KWZ_SPECCALC_API int speccalc_DoSpecialCalcAdProc(CObject* character, CObject* item, int enabled, bool noNewItems);
 // A skill ("SK"), a skill at its default ("DS"), the native language ("DL") or a spell ("SP").
 KWZ_SPECCALC_API int speccalc_DoSpecialCalcSkillProc(CObject* character, CObject* skill, int enabled);

@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #1, the racial book: racial advantages
+// Special-calculation tables of source book #1, the racial book: racial advantages
 // ("RACAD") and racial disadvantages ("RACDISAD"). The rows of the shared primitives come
 // first, then the book's own rules: the racial attributes, the granted advantages and the
 // racial items that name one skill.

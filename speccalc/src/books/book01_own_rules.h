@@ -1,9 +1,9 @@
-// The rules of the racial book's rule sets that are their own rather than a shared
-// primitive's: the racial attributes (a number in the item's text added to the ST, IQ,
+// The own rules of the racial book's tables (its rules rather than a shared
+// primitive's): the racial attributes (a number in the item's text added to the ST, IQ,
 // DX or HT modifier; the strength scaled by a racial size; a second strength), the
 // granted advantages of racial advantage 10, and the racial items that name the one skill
 // they change. Each takes the call (the character, the racial item, noNewItems) and runs
-// at its place in the set; the attribute rules also take a sign that picks the racial
+// at its place in the table; the attribute rules also take a sign that picks the racial
 // advantage ("+") or the racial disadvantage ("-") of the rule.
 #pragma once
 #include "speccalc_call.h"

@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #5, the basic rulebook: its skills (and
+// Special-calculation tables of source book #5, the basic rulebook: its skills (and
 // which of them follow the IQ band) and the spells of Magical Aptitude. Its advantages and
 // disadvantages have files of their own.
 #include "speccalc_rule_sets.h"

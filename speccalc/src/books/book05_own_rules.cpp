@@ -1,4 +1,4 @@
-// The own rules of the basic rulebook's advantage and disadvantage rule sets.
+// The own rules of the basic rulebook's advantage and disadvantage tables.
 #include "books/book05_own_rules.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// The rules of the basic rulebook's advantage and disadvantage rule sets that are their
-// own rather than a shared primitive's, and the move-limit tests that the disadvantage
-// rule and the skill rules share.
+// The own rules of the basic rulebook's advantage and disadvantage tables (its rules
+// rather than a shared primitive's), and the move-limit tests that the disadvantage rule
+// and the skill rules share.
 #pragma once
 #include "primitives/row_shapes.h"
 

@@ -1,6 +1,6 @@
-// The rules of the basic rulebook's skill rule set that are its own rather than a shared
-// primitive's. Each takes the call (the character and the skill being processed) and
-// runs at its place in the set; all but the move limit act on one skill ID only.
+// The own rules of the basic rulebook's skill table (its rules rather than a shared
+// primitive's). Each takes the call (the character and the skill being processed) and
+// runs at its place in the table; all but the move limit act on one skill ID only.
 #pragma once
 #include "speccalc_call.h"
 

@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #6. Its disadvantages have no rules.
+// Special-calculation tables of source book #6. Its disadvantages have no rules.
 #include "kwz_codes.h"
 #include "speccalc_rule_sets.h"
 

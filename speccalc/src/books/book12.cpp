@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #12: Clerical Magic (advantage 59) and
+// Special-calculation tables of source book #12: Clerical Magic (advantage 59) and
 // advantage 72 on spells, checks and defences, the natural armour of racial advantages 12
 // (fur) and 14 (scales, hide, carapace, plates) by variant, a few disadvantages, skills,
 // and the spells of Magical Aptitude's variants of this book.

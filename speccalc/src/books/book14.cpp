@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #14: advantages 2 and 3 on skill 61 of
+// Special-calculation tables of source book #14: advantages 2 and 3 on skill 61 of
 // this book, the defences and the Fright Check; two disadvantages' checks; the skill
 // sides of advantages on skills 61 and 1; and the spells of Magical Aptitude's variants
 // of this book.

@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #24: skill 6 adds the character's Magery level.
+// Special-calculation tables of source book #24: skill 6 adds the character's Magery level.
 #include "speccalc_rule_sets.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #30: its advantages have no rules; the
+// Special-calculation tables of source book #30: its advantages have no rules; the
 // spells of Magical Aptitude's variants of this book.
 #include "kwz_codes.h"
 #include "speccalc_rule_sets.h"

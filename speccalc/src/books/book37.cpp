@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #37: the spells of Magical Aptitude's
+// Special-calculation tables of source book #37: the spells of Magical Aptitude's
 // variants of this book (which have no rows on the advantage's side).
 #include "kwz_codes.h"
 #include "speccalc_rule_sets.h"

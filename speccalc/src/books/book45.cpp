@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #45: the two sides of advantage 3 and the
+// Special-calculation tables of source book #45: the two sides of advantage 3 and the
 // skills of the Force group. The advantage's side keys on its variant and base cost and
 // reaches every skill with the Force group among its groups; the skill's side keys on its
 // total points and reaches a skill whose only group is the Force group.

@@ -1,4 +1,4 @@
-// Special-calculation rule sets of source book #47: racial advantage 4 halves the move
+// Special-calculation tables of source book #47: racial advantage 4 halves the move
 // (again each time it is processed).
 #include "kwz_codes.h"
 #include "speccalc_rule_sets.h"

@@ -1,6 +1,6 @@
-// The rule sets that run for every skill and for every spell, whatever its book: the
-// racial skill rules, before the skill's book's set, and the spell rules that follow the
-// books' spell sets.
+// The tables that run for every skill and for every spell, whatever its book: the racial
+// skill rules, before the skill's book's table, and the spell rules that follow the
+// books' spell tables.
 #include "kwz_codes.h"
 #include "speccalc_rule_sets.h"
 

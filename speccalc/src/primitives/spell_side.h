@@ -53,7 +53,7 @@ void ApplySpellBonusFromMentalLevel(CChar_Character* character, CChar_Skill_Spel
 
 // ---- Rows ----
 
-// The spell of a spell rule set's call: the spell dispatcher runs those sets only for
+// The spell of a spell table's call: the spell dispatcher runs those tables only for
 // objects of type "SP", which are spells.
 inline CChar_Skill_Spell* CallSpell(const SpecCalcSkillCall& c) { return static_cast<CChar_Skill_Spell*>(c.skill); }
 

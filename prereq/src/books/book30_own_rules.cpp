@@ -1,6 +1,6 @@
-// The special checks of book #30's spell table: what each requires beyond its row (the
-// further rows that run when a first alternative fails, Curse Missile's spells) and the
-// functions that decide. Their rows are made in book30.h.
+// The own rules of book #30's spell table, its special checks: what each requires beyond
+// its row (the further rows that run when a first alternative fails, Curse Missile's
+// spells) and the functions that decide. Their rows are made in book30.h.
 #include "book30.h"
 #include "model/advantage.h"
 #include "model/spell.h"
