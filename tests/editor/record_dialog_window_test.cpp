@@ -26,6 +26,7 @@
 #include "editor/weapon_dialog.h"
 #include "editor_dialog.h"
 #include "editor_fixture.h"
+#include "person_clicks.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"
 #include "record_dialog_view.h"
@@ -62,7 +63,7 @@ protected:
             if (QTest::qWaitForWindowExposed(view)) script(*view);
             if (view->isVisible()) view->reject();
         });
-        QTest::mouseClick(window->Control(button), Qt::LeftButton);
+        kwztest::ClickAsPerson(*window->Control(button));
         EXPECT_TRUE(ran) << "no record dialog opened";
     }
 
@@ -105,11 +106,11 @@ void Choose(CRecordDialogView& view, int id, const QString& text) {
     emit combo->activated(index);
 }
 
-void Click(CRecordDialogView& view, int id) { QTest::mouseClick(view.Control(id), Qt::LeftButton); }
+void Click(CRecordDialogView& view, int id) { kwztest::ClickAsPerson(*view.Control(id)); }
 
 void ArrowUp(CRecordDialogView& view, int id, int times = 1) {
     auto* arrows = view.ControlAs<CSpinArrows>(id);
-    for (int i = 0; i < times; ++i) QTest::mouseClick(arrows->UpArrow(), Qt::LeftButton);
+    for (int i = 0; i < times; ++i) kwztest::ClickAsPerson(*arrows->UpArrow());
 }
 
 QString LabelText(CRecordDialogView& view, int id) { return view.ControlAs<QLabel>(id)->text(); }
