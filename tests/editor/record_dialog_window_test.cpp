@@ -435,3 +435,18 @@ TEST_F(RecordDialogWindowTest, TheWeaponDialogShowsTheFieldsOfItsKind) {
     EXPECT_EQ(Stored("Weapons", 3, "Special"), "Thrown");
     EXPECT_EQ(boxes.Count(), 0u);
 }
+
+TEST_F(RecordDialogWindowTest, AFieldStopsTakingCharactersAtItsColumnsWidth) {
+    Press(IDC_ADD_BTN, [](CRecordDialogView& race) {
+        Type(race, IDC_RACE_NAME, QString(60, 'x'));
+        EXPECT_EQ(race.ControlAs<QLineEdit>(IDC_RACE_NAME)->text(), QString(50, 'x'));
+        Type(race, IDC_RACE_STEREOTYPE, QString(300, 's'));  // a memo takes any length
+        EXPECT_EQ(race.ControlAs<QLineEdit>(IDC_RACE_STEREOTYPE)->text().size(), 300);
+        Choose(race, IDC_CATEGORY, "All");
+        Type(race, IDC_RACE_KIT_FILE, "x.kit");
+        Click(race, IDOK);
+        EXPECT_FALSE(race.isVisible());
+    });
+    EXPECT_EQ(Stored("Races", 4, "ID"), CString(std::string(50, 'x')));
+    EXPECT_EQ(boxes.Count(), 0u);
+}
