@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -449,4 +450,21 @@ TEST_F(RecordDialogWindowTest, AFieldStopsTakingCharactersAtItsColumnsWidth) {
     });
     EXPECT_EQ(Stored("Races", 4, "ID"), CString(std::string(50, 'x')));
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, TheFileChooserTakesTheNameOfANewFile) {
+    kwztest::TempDir folder;
+    CQtFileChooser chooser;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.Path());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "gnome.kit");
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_EQ(chooser.ChooseFile("KIT-File Name", folder.Path().c_str(), "KIT files (*.kit)"),
+              CString(folder.File("gnome.kit")));
 }
