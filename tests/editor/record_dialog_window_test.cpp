@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QTextCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -450,6 +451,31 @@ TEST_F(RecordDialogWindowTest, AFieldStopsTakingCharactersAtItsColumnsWidth) {
     });
     EXPECT_EQ(Stored("Races", 4, "ID"), CString(std::string(50, 'x')));
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, AFieldOfSeveralLinesStopsAtItsColumnsWidthToo) {
+    // A database whose races keep their text descriptions in twenty characters.
+    kwztest::ExecuteOn(s_suite.Path(), "DROP TABLE [Races];\n"
+                                       "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,"
+                                       "[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,"
+                                       "[Page] TEXT(50),[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),"
+                                       "[Description] TEXT(20));");
+    window->OnCommand(ID_EDITORS_RACE);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& race) {
+        auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
+        Type(race, IDC_TEXT_DESCRIPTION, QString(30, 'd'));
+        EXPECT_EQ(text->toPlainText(), QString(20, 'd'));
+        // A character typed in the middle of a full field is refused where it was typed.
+        QTextCursor at = text->textCursor();
+        at.setPosition(5);
+        text->setTextCursor(at);
+        QTest::keyClicks(text, "Z");
+        EXPECT_EQ(text->toPlainText(), QString(20, 'd'));
+        EXPECT_EQ(text->textCursor().position(), 5);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClicks(text, "Z");
+        EXPECT_EQ(text->toPlainText(), QString(4, 'd') + "Z" + QString(15, 'd'));
+    });
 }
 
 TEST_F(RecordDialogWindowTest, TheFileChooserTakesTheNameOfANewFile) {

@@ -99,10 +99,10 @@ public:
     void OnClicked(int id);
     void OnVScroll(int scrollBarId, int code);
 
-    // Whether edit field id may take text as the user types it (asked before the field
-    // takes it): a text that fits the field's column once it is stored, or one no longer
-    // than the field holds now, so that a longer text loaded or pasted can be shortened.
-    // OK checks every text against its column in any case.
+    // Whether edit field id may take text as the user types or pastes it (asked before
+    // the field takes it): a text that fits the field's column once it is stored, or one
+    // no longer than the field holds now, so that a longer text loaded into it can be
+    // shortened. OK checks every text against its column in any case.
     bool AcceptsTyped(int id, const CString& text) const;
 
     bool Ended() const { return m_nResult != 0; }
