@@ -20,6 +20,16 @@ namespace {
 
 const UINT kButtons[] = {IDC_PREVIOUS_BTN, IDC_NEXT_BTN, IDC_EDIT_BTN, IDC_ADD_BTN};
 
+// A static of one line shows a text too long for it cut with "…", and the whole text in
+// its tooltip.
+void ShowFitted(QLabel& label, const QString& text) {
+    QString line = text;
+    line.replace("\r\n", " ").replace('\n', ' ').replace('\r', ' ');
+    const QString shown = label.fontMetrics().elidedText(line, Qt::ElideRight, label.width());
+    label.setText(shown);
+    label.setToolTip(shown == text ? QString() : text);
+}
+
 }  // namespace
 
 CEditorDlg::CEditorDlg(IRecordDialogRunner& dialogs, QWidget* parent)
@@ -108,7 +118,7 @@ QMenu* CEditorDlg::BuildPopup(const MenuItem& popup, QWidget* parent) {
             case MenuItem::Kind::Command: {
                 QAction* action = menu->addAction(ToQt(item.text));
                 const UINT command = item.command;
-                action->setCheckable(true);
+                action->setCheckable(item.checkable);
                 m_actions[command] = action;
                 // Queued: a command may rebuild the menus, never under the action that runs.
                 connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); },
@@ -135,7 +145,7 @@ void CEditorDlg::Mirror() {
 
     const WindowControls& shown = m_logic.Controls();
     auto setText = [&](int id, const CString& text) {
-        if (auto* label = m_view->ControlAs<QLabel>(id)) label->setText(ToQt(text));
+        if (auto* label = m_view->ControlAs<QLabel>(id)) ShowFitted(*label, ToQt(text));
     };
     setText(IDC_TABLE_NAME, shown.tableName);
     setText(IDC_TOTAL_NUMBER, shown.totalNumber);

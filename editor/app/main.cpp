@@ -9,8 +9,8 @@
 #include "message_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"
+#include "qt_application.h"
 #include "record_dialogs.h"
-#include "template_view.h"
 
 class CEditorApp : public CWinApp {
 public:
@@ -33,10 +33,7 @@ BOOL CEditorApp::InitInstance() {
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
-    QApplication::setApplicationName("KWZDrask Editor");
-    QApplication::setApplicationDisplayName("KWZDrask Editor");
-    QApplication::setDesktopFileName("kwzdrask-editor");
-    QApplication::setWindowIcon(ApplicationIcon());
+    ConfigureQtApplication();
     CEditorApp app;
     app.InitInstance();
     return app.ExitInstance();

@@ -1,6 +1,10 @@
 // The record dialogs' view: connecting the widgets to the logic and mirroring it.
 #include "record_dialog_view.h"
 
+#include <algorithm>
+
+#include <QtGui/QTextCursor>
+#include <QtGui/QValidator>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -42,6 +46,21 @@ void SetEntries(ListWidget& widget, const std::vector<CString>& entries) {
     widget.addItems(items);
 }
 
+// Lets an edit field take only what its dialog accepts as typed (texts set by the view
+// itself are not asked about).
+class CTypedTextValidator : public QValidator {
+public:
+    CTypedTextValidator(const CRecordDialog& dialog, int id, QObject* parent)
+        : QValidator(parent), m_dialog(dialog), m_id(id) {}
+    State validate(QString& input, int&) const override {
+        return m_dialog.AcceptsTyped(m_id, FromQt(input)) ? Acceptable : Invalid;
+    }
+
+private:
+    const CRecordDialog& m_dialog;
+    int m_id;
+};
+
 }  // namespace
 
 CRecordDialogView::CRecordDialogView(CRecordDialog& dialog, QWidget* parent)
@@ -61,14 +80,22 @@ QWidget* CRecordDialogView::Control(int id) const { return m_view->Control(id); 
 void CRecordDialogView::Connect(const ControlTemplate& control, QWidget* widget) {
     const int id = control.id;
     switch (control.kind) {
-        case ControlKind::Edit:
-            connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
+        case ControlKind::Edit: {
+            auto* line = static_cast<QLineEdit*>(widget);
+            line->setValidator(new CTypedTextValidator(m_dialog, id, line));
+            connect(line, &QLineEdit::textEdited, this,
                     [this, id](const QString& text) { m_dialog.SetText(id, FromQt(text)); });
             break;
+        }
         case ControlKind::MultiLineEdit: {
             auto* edit = static_cast<QPlainTextEdit*>(widget);
             connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
-                if (!m_mirroring) m_dialog.SetText(id, FromQt(edit->toPlainText()));
+                if (m_mirroring) return;
+                const CString text = FromQt(edit->toPlainText());
+                if (m_dialog.AcceptsTyped(id, text))
+                    m_dialog.SetText(id, text);
+                else
+                    TakeBack(*edit, id);
             });
             break;
         }
@@ -106,6 +133,19 @@ void CRecordDialogView::Connect(const ControlTemplate& control, QWidget* widget)
             break;
         default: break;
     }
+}
+
+// A change the field does not take: its text as the dialog holds it, the cursor where
+// it stood before the change.
+void CRecordDialogView::TakeBack(QPlainTextEdit& edit, int id) {
+    const QString kept = ToQt(m_dialog.Controls()[id].text);
+    const int cursor = edit.textCursor().position() - (edit.toPlainText().size() - kept.size());
+    m_mirroring = true;
+    edit.setPlainText(kept);
+    QTextCursor at = edit.textCursor();
+    at.setPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
+    edit.setTextCursor(at);
+    m_mirroring = false;
 }
 
 void CRecordDialogView::reject() {

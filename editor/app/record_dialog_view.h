@@ -9,6 +9,7 @@
 #include "editor/record_dialog.h"
 
 class CTemplateView;
+class QPlainTextEdit;
 
 class CRecordDialogView : public QDialog {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
 
 private:
     void Connect(const ControlTemplate& control, QWidget* widget);
+    void TakeBack(QPlainTextEdit& edit, int id);
     // After an event: the logic's state into the widgets, and the end once it has ended.
     void AfterEvent();
     void Mirror();

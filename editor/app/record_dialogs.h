@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// Qt's dialog for opening a file.
+// Qt's dialog for choosing a file, existing or new.
 class CQtFileChooser : public IFileChooser {
 public:
     CString ChooseFile(const CString& caption, const CString& folder, const CString& filter) override;

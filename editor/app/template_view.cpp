@@ -58,6 +58,12 @@ CTemplateView::CTemplateView(const DialogTemplate& dialog, QWidget* client) {
         else
             widget->setGeometry(place.x, place.y, place.width, place.height);
         widget->setVisible(!(control.style & CS_HIDDEN));
+        // A group box only frames the controls inside it: it lies beneath them and lets
+        // their clicks through, wherever the template lists it.
+        if (control.kind == ControlKind::GroupBox) {
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+            widget->lower();
+        }
         if (control.id != IDC_STATIC) {
             widget->setObjectName(QString::number(control.id));
             m_controls[control.id] = widget;

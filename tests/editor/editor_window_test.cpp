@@ -6,6 +6,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -20,6 +21,8 @@
 #include "editor_dialog.h"
 #include "editor_fixture.h"
 #include "message_boxes.h"
+#include "person_clicks.h"
+#include "qt_application.h"
 #include "template_view.h"
 #include "platform/dao.h"
 #include "support/message_recorder.h"
@@ -35,7 +38,7 @@ public:
         static char name[] = "editor_window_tests";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
-        QApplication::setApplicationDisplayName("KWZDrask Editor");
+        ConfigureQtApplication();
     }
     void TearDown() override { m_app.reset(); }
 
@@ -86,7 +89,7 @@ TEST_F(EditorWindowTest, StartsOnTheRacesAndStepsWithNext) {
     EXPECT_FALSE(window.Control(FieldRowControls(8).labelId)->isVisible());
     EXPECT_FALSE(window.Control(IDC_PREVIOUS_BTN)->isEnabled());
 
-    QTest::mouseClick(window.Control(IDC_NEXT_BTN), Qt::LeftButton);
+    kwztest::ClickAsPerson(*window.Control(IDC_NEXT_BTN));
     EXPECT_EQ(TextOf(window, IDC_CURRENT_NUMBER), "2");
     EXPECT_EQ(TextOf(window, FieldRowControls(1).valueId), "Dwarf");
     EXPECT_TRUE(window.Control(IDC_PREVIOUS_BTN)->isEnabled());
@@ -99,6 +102,11 @@ TEST_F(EditorWindowTest, TheEditorsMenuShowsTheSubListPopupsAndChecksTheTableSho
                                                 "Racial Advantages-Sublists", "Disadvantages-Sublists"}));
     ASSERT_NE(window.Action(ID_EDITORS_RACE), nullptr);
     EXPECT_TRUE(window.Action(ID_EDITORS_RACE)->isChecked());
+    // Only the tables and the sub-list entries show a check box.
+    EXPECT_FALSE(window.Action(ID_FILE_EXIT)->isCheckable());
+    EXPECT_FALSE(window.Action(ID_HELP_ABOUT)->isCheckable());
+    EXPECT_TRUE(window.Action(ID_EDITORS_WEAPONS)->isCheckable());
+    EXPECT_TRUE(window.Action(1028)->isCheckable());
 
     window.Action(1028)->trigger();  // "Skills-Electronics"; menu commands arrive queued
     QCoreApplication::processEvents();
@@ -106,6 +114,48 @@ TEST_F(EditorWindowTest, TheEditorsMenuShowsTheSubListPopupsAndChecksTheTableSho
     EXPECT_EQ(TextOf(window, FieldRowControls(1).valueId), "Computers");
     EXPECT_TRUE(window.Action(1028)->isChecked());
     EXPECT_FALSE(window.Action(ID_EDITORS_RACE)->isChecked());
+}
+
+TEST_F(EditorWindowTest, EveryWindowIsTitledWithItsCaptionAlone) {
+    // Qt adds the application's display name, once one is set, to every title the window
+    // system shows; the editor sets none, so the display name is only the application's.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("renamed");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "renamed");
+    QCoreApplication::setApplicationName(name);
+
+    CEditorDlg window(dialogs);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowHandle()->title(), "KWZDrask User Defined Editor");
+    CAboutDlg about(&window);
+    EXPECT_EQ(about.windowTitle(), "About KWZDrask Editor");
+    // A message box keeps a caption of its own.
+    std::unique_ptr<QMessageBox> box(MakeMessageBox("Failure to open Database!", MB_ICONSTOP));
+    EXPECT_EQ(box->windowTitle(), "KWZDrask Editor");
+}
+
+TEST_F(EditorWindowTest, ALongValueIsCutWithAnEllipsisAndShownWholeInItsTooltip) {
+    const std::string stereotype(416, 's');
+    kwztest::ExecuteOn(s_suite.Path(), "UPDATE [Races] SET [Stereotype] = '" + stereotype +
+                                           "', [ID] = 'Elf of the Western Woods and the Grey Haven Beyond' "
+                                           "WHERE [Identifier] = 1;");
+    CEditorDlg window(dialogs);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& [row, whole] : {std::pair{1, QString("Elf of the Western Woods and the Grey Haven Beyond")},
+                                     {4, QString::fromStdString(stereotype)}}) {
+        auto* label = qobject_cast<QLabel*>(window.Control(FieldRowControls(row).valueId));
+        EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_TRUE(whole.startsWith(label->text().chopped(1)));
+        EXPECT_EQ(label->toolTip(), whole);
+    }
+    // A value that fits is shown whole, without a tooltip.
+    EXPECT_EQ(TextOf(window, FieldRowControls(3).valueId), "40");
+    EXPECT_EQ(window.Control(FieldRowControls(3).valueId)->toolTip(), "");
+    EXPECT_TRUE(window.grab().save(KWZ_BINARY_DIR "/editor_main_window_long_values.png"));
+    s_suite.Use(true);
 }
 
 TEST_F(EditorWindowTest, ArmorShowsItsCoverListInPlaceOfRowFour) {

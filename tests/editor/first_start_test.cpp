@@ -45,6 +45,9 @@ TEST_F(FirstStartTest, MakesTheProfileAndAnEmptyDatabaseOfEveryUserTable) {
     EXPECT_TRUE(result.databaseCreated);
     EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
     EXPECT_EQ(app.GetProfileString("DATABASE", "USERDEFINED"), "userdefined.db");
+    // The KIT files and templates have a folder of their own beside the database.
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "TEMPLATEFILE"), home.File("data/kwzdrask/templates").c_str());
+    EXPECT_TRUE(fs::is_directory(home.File("data/kwzdrask/templates")));
     EXPECT_FALSE(fs::exists(database + ".new"));
 
     CDaoDatabase db;
@@ -81,7 +84,10 @@ TEST_F(FirstStartTest, NeverReplacesAProfileOrADatabaseThatExists) {
     const std::string profileBefore = kwztest::ReadTextFile(profile);
     const std::string databaseBefore = kwztest::ReadTextFile(database);
 
+    fs::remove(home.File("data/kwzdrask/templates"));  // a folder the profile names is made again
+
     const FirstStartResult again = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_TRUE(fs::is_directory(home.File("data/kwzdrask/templates")));
     EXPECT_FALSE(again.profileCreated);
     EXPECT_FALSE(again.databaseCreated);
     EXPECT_EQ(again.error, "");
@@ -98,6 +104,9 @@ TEST_F(FirstStartTest, ADatabaseTheProfileNamesElsewhereIsTheUsersAndIsNotMade) 
     EXPECT_FALSE(result.databaseCreated);
     EXPECT_EQ(result.error, "");
     EXPECT_FALSE(fs::exists(home.File("elsewhere/mine.db")));
+    // A profile that names no template folder is left so: the working folder serves.
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "TEMPLATEFILE"), "");
+    EXPECT_FALSE(fs::exists(home.File("data/kwzdrask/templates")));
 }
 
 TEST_F(FirstStartTest, AMissingSchemaIsReportedAndLeavesNoDatabase) {

@@ -24,6 +24,11 @@ inline std::ostream& operator<<(std::ostream& os, const Buttons& b) {
     return os << "{previous " << b.previous << ", edit " << b.edit << ", next " << b.next << ", add " << b.add << "}";
 }
 
+inline Buttons ButtonStatesOf(const MainWindowLogic& window) {
+    const WindowControls& c = window.Controls();
+    return {c.previousEnabled, c.editEnabled, c.nextEnabled, c.addEnabled};
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_suite.Make(); }
@@ -48,10 +53,7 @@ protected:
                 << "row " << row + 1 << " shown below a hidden row";
         return rows;
     }
-    Buttons ButtonStates() const {
-        const WindowControls& c = window.Controls();
-        return {c.previousEnabled, c.editEnabled, c.nextEnabled, c.addEnabled};
-    }
+    Buttons ButtonStates() const { return ButtonStatesOf(window); }
 
     static kwztest::SuiteDatabase s_suite;
 

@@ -187,27 +187,58 @@ TEST_F(MainWindowTest, ADatabaseErrorInADialogIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(window.CurrentRecord(), 2);
 }
 
-TEST(MainWindowMissingDatabase, IsReportedAndTheWindowStaysUsable) {
-    kwztest::TempDir dir;
-    const std::string profile = dir.File("profile.ini");
-    std::ofstream(profile) << "[FILE LOCATIONS]\nDATABASE=" << dir.Path() << "\n[DATABASE]\nUSERDEFINED=gone.db\n";
-    AfxGetApp()->SetProfilePath(profile.c_str());
-    kwztest::MessageRecorder boxes;
-    CAfxPrompt prompt;
-    kwztest::ScriptedDialogs dialogs;
-    MainWindowLogic window(prompt, dialogs);
-    window.OnInitDialog();
-    // The count, the record, then once for every kind of sub-list.
-    ASSERT_EQ(boxes.Count(), 3u + 5u * 2u);
-    EXPECT_EQ(boxes[0].text, "Failure to open Database!");
-    EXPECT_EQ(boxes[2].text, "Failure to open Database: gone.db");
-    EXPECT_EQ(boxes[12].text, "Failure to open Database: gone.db");
-    EXPECT_EQ(window.Controls().tableName, "Races");
-    EXPECT_EQ(window.Controls().totalNumber, "0");
-    EXPECT_EQ(window.Menu().GetMenuItemCount(kEditorsMenuPosition), kEditorsOwnItemCount);
-    window.OnNext();
-    window.ChooseTable("ARMOR");
-    window.OnAdd();
-    EXPECT_EQ(window.TableCode(), "ARMOR");
-    EXPECT_EQ(window.CurrentRecord(), 0);
+// A user-defined database that cannot be opened is reported once per thing the user
+// does: at the start by the first record's reading alone (the sub-list popups are left
+// out), and again once at each table chosen; the window stays usable.
+TEST(MainWindowUnopenableDatabase, IsReportedOnceAtEachAttemptAndTheWindowStaysUsable) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string content;  // none: the file is missing
+        const char* reason;   // the start of the engine's text
+    };
+    std::string noise(8192, '\0');
+    unsigned state = 2463534242u;  // a fixed xorshift sequence: the same bytes every run
+    for (char& byte : noise) {
+        state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+        byte = static_cast<char>(state & 0xFF);
+    }
+    const Case cases[] = {
+        {"a missing file", "gone.db", "", "Could not find file '"},
+        {"8 KB of random bytes", "userdefined.db", noise, "Not a valid password, or the file is not a database."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kwztest::TempDir dir;
+        const std::string profile = dir.File("profile.ini");
+        std::ofstream(profile) << "[FILE LOCATIONS]\nDATABASE=" << dir.Path() << "\n[DATABASE]\nUSERDEFINED=" << c.file
+                               << "\n";
+        if (!c.content.empty()) std::ofstream(dir.File(c.file), std::ios::binary) << c.content;
+        AfxGetApp()->SetProfilePath(profile.c_str());
+        kwztest::MessageRecorder boxes;
+        CAfxPrompt prompt;
+        kwztest::ScriptedDialogs dialogs;
+        MainWindowLogic window(prompt, dialogs);
+        auto expectOneReport = [&](size_t from) {
+            ASSERT_EQ(boxes.Count(), from + 2);
+            EXPECT_EQ(boxes[from].text.Find(c.reason), 0) << boxes[from].text;
+            EXPECT_EQ(boxes[from].type, static_cast<UINT>(MB_ICONSTOP));
+            EXPECT_EQ(boxes[from + 1].text, CString("Failure to open Database: ") + c.file);
+        };
+
+        window.OnInitDialog();
+        expectOneReport(0);
+        EXPECT_EQ(window.Controls().tableName, "Races");
+        EXPECT_EQ(window.Controls().totalNumber, "0");
+        EXPECT_EQ(window.Menu().GetMenuItemCount(kEditorsMenuPosition), kEditorsOwnItemCount);
+        EXPECT_EQ(ButtonStatesOf(window), (Buttons{false, false, false, true}));
+
+        window.ChooseTable("ARMOR");
+        expectOneReport(2);
+        EXPECT_EQ(window.TableCode(), "ARMOR");
+        EXPECT_EQ(window.CurrentRecord(), 0);
+        window.OnAdd();  // the dialog is the runner's: nothing more is shown here
+        EXPECT_EQ(boxes.Count(), 4u);
+        EXPECT_EQ(dialogs.requests.size(), 1u);
+    }
 }

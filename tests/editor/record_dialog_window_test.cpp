@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QTextCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -26,6 +28,7 @@
 #include "editor/weapon_dialog.h"
 #include "editor_dialog.h"
 #include "editor_fixture.h"
+#include "person_clicks.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"
 #include "record_dialog_view.h"
@@ -62,7 +65,7 @@ protected:
             if (QTest::qWaitForWindowExposed(view)) script(*view);
             if (view->isVisible()) view->reject();
         });
-        QTest::mouseClick(window->Control(button), Qt::LeftButton);
+        kwztest::ClickAsPerson(*window->Control(button));
         EXPECT_TRUE(ran) << "no record dialog opened";
     }
 
@@ -105,11 +108,11 @@ void Choose(CRecordDialogView& view, int id, const QString& text) {
     emit combo->activated(index);
 }
 
-void Click(CRecordDialogView& view, int id) { QTest::mouseClick(view.Control(id), Qt::LeftButton); }
+void Click(CRecordDialogView& view, int id) { kwztest::ClickAsPerson(*view.Control(id)); }
 
 void ArrowUp(CRecordDialogView& view, int id, int times = 1) {
     auto* arrows = view.ControlAs<CSpinArrows>(id);
-    for (int i = 0; i < times; ++i) QTest::mouseClick(arrows->UpArrow(), Qt::LeftButton);
+    for (int i = 0; i < times; ++i) kwztest::ClickAsPerson(*arrows->UpArrow());
 }
 
 QString LabelText(CRecordDialogView& view, int id) { return view.ControlAs<QLabel>(id)->text(); }
@@ -433,4 +436,61 @@ TEST_F(RecordDialogWindowTest, TheWeaponDialogShowsTheFieldsOfItsKind) {
     EXPECT_EQ(Stored("Weapons", 3, "Reach"), "1,2");
     EXPECT_EQ(Stored("Weapons", 3, "Special"), "Thrown");
     EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, AFieldStopsTakingCharactersAtItsColumnsWidth) {
+    Press(IDC_ADD_BTN, [](CRecordDialogView& race) {
+        Type(race, IDC_RACE_NAME, QString(60, 'x'));
+        EXPECT_EQ(race.ControlAs<QLineEdit>(IDC_RACE_NAME)->text(), QString(50, 'x'));
+        Type(race, IDC_RACE_STEREOTYPE, QString(300, 's'));  // a memo takes any length
+        EXPECT_EQ(race.ControlAs<QLineEdit>(IDC_RACE_STEREOTYPE)->text().size(), 300);
+        Choose(race, IDC_CATEGORY, "All");
+        Type(race, IDC_RACE_KIT_FILE, "x.kit");
+        Click(race, IDOK);
+        EXPECT_FALSE(race.isVisible());
+    });
+    EXPECT_EQ(Stored("Races", 4, "ID"), CString(std::string(50, 'x')));
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogWindowTest, AFieldOfSeveralLinesStopsAtItsColumnsWidthToo) {
+    // A database whose races keep their text descriptions in twenty characters.
+    kwztest::ExecuteOn(s_suite.Path(), "DROP TABLE [Races];\n"
+                                       "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,"
+                                       "[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,"
+                                       "[Page] TEXT(50),[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),"
+                                       "[Description] TEXT(20));");
+    window->OnCommand(ID_EDITORS_RACE);
+    Press(IDC_ADD_BTN, [](CRecordDialogView& race) {
+        auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
+        Type(race, IDC_TEXT_DESCRIPTION, QString(30, 'd'));
+        EXPECT_EQ(text->toPlainText(), QString(20, 'd'));
+        // A character typed in the middle of a full field is refused where it was typed.
+        QTextCursor at = text->textCursor();
+        at.setPosition(5);
+        text->setTextCursor(at);
+        QTest::keyClicks(text, "Z");
+        EXPECT_EQ(text->toPlainText(), QString(20, 'd'));
+        EXPECT_EQ(text->textCursor().position(), 5);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        QTest::keyClicks(text, "Z");
+        EXPECT_EQ(text->toPlainText(), QString(4, 'd') + "Z" + QString(15, 'd'));
+    });
+}
+
+TEST_F(RecordDialogWindowTest, TheFileChooserTakesTheNameOfANewFile) {
+    kwztest::TempDir folder;
+    CQtFileChooser chooser;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), folder.Path());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "gnome.kit");
+        QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_EQ(chooser.ChooseFile("KIT-File Name", folder.Path().c_str(), "KIT files (*.kit)"),
+              CString(folder.File("gnome.kit")));
 }

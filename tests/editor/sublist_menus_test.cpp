@@ -1,5 +1,6 @@
 // The sub-list popups of the Editors menu: their order and entries, choosing an entry,
 // the check marks, and rebuilding after a dialog created or dropped a sub-table.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,4 +149,21 @@ TEST(SubListMenus, OnlySkillSubTablesGiveOnePopupAtTheEndNumberedFrom1024AndNone
     EXPECT_TRUE(window.SubListItems().empty());
     EXPECT_EQ(boxes.Count(), 0u);
     AfxDaoTerm();
+}
+
+TEST_F(MainWindowTest, OnlyTheTablesAndTheSubListEntriesCanCarryACheckMark) {
+    window.OnInitDialog();
+    std::vector<UINT> checkable, plain;
+    std::function<void(const std::vector<MenuItem>&)> walk = [&](const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+            if (item.kind == MenuItem::Kind::Popup) walk(item.items);
+            if (item.kind == MenuItem::Kind::Command) (item.checkable ? checkable : plain).push_back(item.command);
+        }
+    };
+    for (const MenuItem& popup : window.Menu().Popups()) walk(popup.items);
+    EXPECT_EQ(plain, (std::vector<UINT>{ID_FILE_EXIT, ID_HELP_ABOUT}));
+    std::vector<UINT> expected;
+    for (const TableCommand& table : EditorsTableCommands()) expected.push_back(table.command);
+    for (UINT entry : {1024u, 1028u, 1027u, 1026u, 1025u}) expected.push_back(entry);  // in the popups' order
+    EXPECT_EQ(checkable, expected);
 }

@@ -100,6 +100,21 @@ TEST_F(DaoDatabaseTest, WrongPasswordIsNotServedFromTheCache) {
     EXPECT_FALSE(bad.IsOpen());
 }
 
+// A key that fails on a file held open under another key is wrong; on a file nobody has
+// opened it may be wrong, or the file may be no database, and the message says both.
+TEST_F(DaoDatabaseTest, AWrongPasswordIsCalledSoOnlyWhereTheFileIsKnownToBeADatabase) {
+    CDaoDatabase held;
+    held.Open(path.c_str(), FALSE, FALSE, DatabaseConnectString());
+    held.Close();  // its connection stays open for the next user
+    CDaoDatabase db;
+    EXPECT_EQ(DaoError([&] { db.Open(path.c_str(), FALSE, FALSE, ";PWD=not-the-password"); }),
+              "Not a valid password.");
+    AfxDaoTerm();
+    EXPECT_EQ(DaoError([&] { db.Open(path.c_str(), FALSE, FALSE, ";PWD=not-the-password"); }),
+              "Not a valid password, or the file is not a database.");
+    EXPECT_FALSE(db.IsOpen());
+}
+
 TEST_F(DaoDatabaseTest, MissingFileFailsAndIsNotCreated) {
     std::string missing = dir.File("missing.db");
     CDaoDatabase db;
@@ -141,7 +156,7 @@ TEST_F(DaoDatabaseTest, FilesThatAreNoEncryptedDatabaseFailWithoutShowingThePass
         {"empty.db", "", "Unrecognized database format '%s'."},
         {"plain.db", std::string("SQLite format 3\0", 16) + std::string(4080, '\0'),
          "Unrecognized database format '%s' (the file is not encrypted)."},
-        {"notes.txt", std::string(8192, 'x'), "Not a valid password."},
+        {"notes.txt", std::string(8192, 'x'), "Not a valid password, or the file is not a database."},
         {"folder", "<folder>", "'%s' is a folder, not a database file."},
         {"", "", "Could not find file ''."},
     };

@@ -255,6 +255,8 @@ bool CAddAdDisadDlg::ValidateEntries() {
            ValidateSubTable(m_cbStyle.GetSelectedText() == STYLE_LIST, "Please enter a Sub-Table Name!");
 }
 
+CRecordDialog::WrittenFields CAddAdDisadDlg::FieldColumns() const { return {m_strType, kColumns}; }
+
 RecordWrite CAddAdDisadDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strStyle = m_cbStyle.GetSelectedText();

@@ -143,6 +143,8 @@ bool CAddArmorDlg::ValidateEntries() {
     return true;
 }
 
+CRecordDialog::WrittenFields CAddArmorDlg::FieldColumns() const { return {TABLE_ARMOR, kColumns}; }
+
 RecordWrite CAddArmorDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strLegality = m_cbLegality.GetSelectedText();

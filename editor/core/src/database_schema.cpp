@@ -61,6 +61,12 @@ std::vector<TextColumn> TextColumns(CDaoDatabase& database, const CString& table
     return columns;
 }
 
+std::vector<TextColumn> TextColumnsOfTable(CDaoDatabase& database, const CString& tableType) {
+    const CString bracketed = TBL_Base::GetTableName(tableType);  // "[name]", or empty
+    if (bracketed.IsEmpty()) return {};
+    return TextColumns(database, bracketed.Mid(1, bracketed.GetLength() - 2));
+}
+
 bool HasColumn(CDaoDatabase& database, const CString& table, const CString& column) {
     for (const ColumnDeclaration& declared : Columns(database, table))
         if (declared.name.CompareNoCase(column) == 0) return true;

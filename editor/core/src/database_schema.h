@@ -20,4 +20,8 @@ std::vector<CString> TableNames(CDaoDatabase& database);
 // The text columns of a table in their order (none when there is no such table).
 std::vector<TextColumn> TextColumns(CDaoDatabase& database, const CString& table);
 
+// The text columns of the table that a table code or a sub-table's name names (as the
+// table classes name it); none when it names no table.
+std::vector<TextColumn> TextColumnsOfTable(CDaoDatabase& database, const CString& tableType);
+
 bool HasColumn(CDaoDatabase& database, const CString& table, const CString& column);

@@ -108,6 +108,8 @@ bool CAddEquipmentDlg::ValidateEntries() {
     return true;
 }
 
+CRecordDialog::WrittenFields CAddEquipmentDlg::FieldColumns() const { return {TABLE_EQUIPMENT, kColumns}; }
+
 RecordWrite CAddEquipmentDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strTechLevel = m_cbTechLevel.GetSelectedText();

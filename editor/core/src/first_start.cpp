@@ -26,6 +26,7 @@ namespace {
 
 const CString kFileLocations = "FILE LOCATIONS";
 const CString kDatabaseFolder = "DATABASE";
+const CString kTemplateFolder = "TEMPLATEFILE";
 
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
@@ -69,6 +70,17 @@ CString CreateDatabase(const fs::path& path, const CString& schemaPath) {
     return "The user-defined database " + CString(path.string()) + " cannot be created: " + failure;
 }
 
+// Makes the folder of the templates when the profile names the default one and it is
+// missing; the error text when it cannot be made.
+CString MakeTemplateFolder(CWinApp& app) {
+    const CString folder = app.GetProfileString(kFileLocations, kTemplateFolder, "");
+    std::error_code ec;
+    if (folder != DefaultTemplateFolder() || fs::is_directory(folder.str(), ec)) return CString();
+    fs::create_directories(folder.str(), ec);
+    if (!ec) return CString();
+    return "The folder " + folder + " cannot be made: " + CString(ec.message()) + ".";
+}
+
 }  // namespace
 
 CString DefaultDataFolder() {
@@ -76,6 +88,8 @@ CString DefaultDataFolder() {
     const std::string base = xdg && xdg[0] == '/' ? std::string(xdg) : HomeFolder() + "/.local/share";
     return CString(base + "/kwzdrask");
 }
+
+CString DefaultTemplateFolder() { return DefaultDataFolder() + "/templates"; }
 
 CString InstalledSchemaPath() {
     std::error_code ec;
@@ -89,6 +103,7 @@ FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath) {
     std::error_code ec;
     if (!fs::exists(app.GetProfilePath().str(), ec)) {
         if (!app.WriteProfileString(kFileLocations, kDatabaseFolder, dataFolder) ||
+            !app.WriteProfileString(kFileLocations, kTemplateFolder, DefaultTemplateFolder()) ||
             !app.WriteProfileString(PROFILE_DATABASE, SOURCE_USERDEFINED, kUserDatabaseFileName)) {
             result.error = "The profile " + app.GetProfilePath() + " cannot be written.";
             return result;
@@ -96,12 +111,15 @@ FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath) {
         result.profileCreated = true;
     }
 
+    result.error = MakeTemplateFolder(app);
+
     const CString file = app.GetProfileString(PROFILE_DATABASE, SOURCE_USERDEFINED, "");
     if (file.IsEmpty()) return result;
     const fs::path database = GetDatabaseDir(file).str();
     if (fs::exists(database, ec) || ec) return result;
     if (fs::weakly_canonical(database.parent_path(), ec) != fs::weakly_canonical(dataFolder.str(), ec)) return result;
-    result.error = CreateDatabase(database, schemaPath);
-    result.databaseCreated = result.error.IsEmpty();
+    const CString failure = CreateDatabase(database, schemaPath);
+    result.databaseCreated = failure.IsEmpty();
+    if (!failure.IsEmpty()) result.error = failure;
     return result;
 }

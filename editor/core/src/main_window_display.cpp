@@ -10,6 +10,7 @@
 #include "editor/editor_codes.h"
 #include "editor/main_window_logic.h"
 #include "editor/stored_text.h"
+#include "editor_database.h"
 #include "model/code_tables.h"
 #include "model/model_database.h"
 #include "platform/dao.h"
@@ -45,8 +46,10 @@ bool MainWindowLogic::DisplayRecord(LONG recordNumber, const CString& tableCode,
     const std::optional<CString> table = ReadTableOf(tableCode);
     if (layout && table) {
         // The count comes first, so a table whose first record is missing still shows how
-        // many records there are to step to.
-        if (refreshCount) m_lTotalRecords = GetTableRecordCount(*table, EDITOR_DATABASE);
+        // many records there are to step to. A database that cannot be opened is reported
+        // once, by the record's reading (the engine's reason and the file's name), and not
+        // by the count as well.
+        if (refreshCount) m_lTotalRecords = EditorDatabaseOpens() ? GetTableRecordCount(*table, EDITOR_DATABASE) : 0;
         RecordRead read;
         if (ReadRecord(layout->kind, *table, recordNumber, read)) {
             found = true;
@@ -138,10 +141,9 @@ CString MainWindowLogic::LookupDescription(LONG identifier, const CString& table
 // [ID] is not empty; 0 when there is none or the table cannot be read (the display has
 // reported that already).
 LONG MainWindowLogic::NeighbourIdentifier(const CString& table, LONG from, int direction) const {
-    const CString file = AfxGetApp()->GetProfileString(PROFILE_DATABASE, EDITOR_DATABASE, "");
     const CString tableName = GetTableNameForType(table);
     CDaoDatabase database;
-    if (tableName.IsEmpty() || !OpenDatabase(&database, GetDatabaseDir(file))) return 0;
+    if (tableName.IsEmpty() || !OpenEditorDatabase(database)) return 0;
     const CString sql = "SELECT [Identifier] FROM " + tableName + " WHERE [Identifier] " +
                         (direction > 0 ? ">" : "<") + " " + LongtoString(from, 0) +
                         " AND [ID] <> '' ORDER BY [Identifier]" + (direction > 0 ? "" : " DESC");

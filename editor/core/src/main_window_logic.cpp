@@ -3,6 +3,7 @@
 #include "editor/main_window_logic.h"
 
 #include "editor/editor_codes.h"
+#include "editor_database.h"
 #include "platform/dao.h"
 
 MainWindowLogic::MainWindowLogic(IPrompt& prompt, IRecordDialogRunner& dialogs)
@@ -39,7 +40,10 @@ void MainWindowLogic::OnInitDialog() {
         ShowRecordValues();
         UpdateNavigationButtons();
     });
-    Guarded([&] { RebuildSubListMenus(); });
+    // A user-defined database that cannot be opened has just been reported by the first
+    // record's display; the sub-list popups, which would report it again for every kind,
+    // are left out, and the window opens without them.
+    if (EditorDatabaseOpens()) Guarded([&] { RebuildSubListMenus(); });
 }
 
 bool MainWindowLogic::OnCommand(UINT command) {

@@ -59,7 +59,7 @@ void MainWindowLogic::BuildSubListMenu(const SubListKind& kind) {
     for (int i = 0; i < names->GetSize(); ++i) {
         const CString name = static_cast<const ITEM_Table_Name*>(names->GetAt(i))->GetTableName();
         const UINT command = ID_FIRST_SUBLIST + static_cast<UINT>(m_nSubListCount);
-        popup.items.push_back(MenuItem::Command(name, command));
+        popup.items.push_back(MenuItem::CheckableCommand(name, command));
         m_subListItems.push_back(CSubListMenuItem{command, name, *kind.ownerType, *kind.subListCode});
         ++m_nSubListCount;
         // The check mark stays with its entry across a rebuild.

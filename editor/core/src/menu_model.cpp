@@ -13,6 +13,12 @@ MenuItem MenuItem::Command(CString text, UINT command) {
     return item;
 }
 
+MenuItem MenuItem::CheckableCommand(CString text, UINT command) {
+    MenuItem item = Command(std::move(text), command);
+    item.checkable = true;
+    return item;
+}
+
 MenuItem MenuItem::Separator() {
     MenuItem item;
     item.kind = Kind::Separator;
@@ -74,19 +80,19 @@ CMenuModel MainMenu() {
         Item::Popup("&File", {Item::Command("E&xit", ID_FILE_EXIT)}),
         Item::Popup("&Editors",
                     {
-                        Item::Command("&Race", ID_EDITORS_RACE),
+                        Item::CheckableCommand("&Race", ID_EDITORS_RACE),
                         Item::Separator(),
-                        Item::Command("&Advantages", ID_EDITORS_ADVANTAGES),
-                        Item::Command("&Disadvantages", ID_EDITORS_DISADVANTAGES),
-                        Item::Command("&Racial Advantages", ID_EDITORS_RACIAL_ADVANTAGES),
-                        Item::Command("Ra&cial Disadvantages", ID_EDITORS_RACIAL_DISADVANTAGES),
+                        Item::CheckableCommand("&Advantages", ID_EDITORS_ADVANTAGES),
+                        Item::CheckableCommand("&Disadvantages", ID_EDITORS_DISADVANTAGES),
+                        Item::CheckableCommand("&Racial Advantages", ID_EDITORS_RACIAL_ADVANTAGES),
+                        Item::CheckableCommand("Ra&cial Disadvantages", ID_EDITORS_RACIAL_DISADVANTAGES),
                         Item::Separator(),
-                        Item::Command("&Skills", ID_EDITORS_SKILLS),
-                        Item::Command("S&pells", ID_EDITORS_SPELLS),
+                        Item::CheckableCommand("&Skills", ID_EDITORS_SKILLS),
+                        Item::CheckableCommand("S&pells", ID_EDITORS_SPELLS),
                         Item::Separator(),
-                        Item::Command("&Armor", ID_EDITORS_ARMOR),
-                        Item::Command("&Equipment", ID_EDITORS_EQUIPMENT),
-                        Item::Command("&Weapons", ID_EDITORS_WEAPONS),
+                        Item::CheckableCommand("&Armor", ID_EDITORS_ARMOR),
+                        Item::CheckableCommand("&Equipment", ID_EDITORS_EQUIPMENT),
+                        Item::CheckableCommand("&Weapons", ID_EDITORS_WEAPONS),
                         Item::Separator(),
                     }),
         Item::Popup("&Help", {Item::Command("&About KWZDrask Editor...", ID_HELP_ABOUT)}),

@@ -88,6 +88,8 @@ bool CAddRaceDlg::ValidateEntries() {
     return CheckRequired(kRequired);
 }
 
+CRecordDialog::WrittenFields CAddRaceDlg::FieldColumns() const { return {TABLE_RACE, kColumns}; }
+
 RecordWrite CAddRaceDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     auto table = std::make_unique<TBL_Race>();

@@ -7,7 +7,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "database_schema.h"
 #include "editor/stored_text.h"
+#include "editor_database.h"
 
 namespace {
 
@@ -77,12 +79,36 @@ void CRecordDialog::HandOver(const RecordDialogRequest& request) {
 }
 
 void CRecordDialog::OnInitDialog() {
+    LoadFieldWidths();
     for (const SpinnerNumber& number : SpinnerNumbers()) m_numbers[number.valueId] = 0;
     UpdateData(false);  // the handed-over texts into their fields
     InitDialog();
 }
 
 void CRecordDialog::SetText(int id, const CString& text) { m_controls[id].text = text; }
+
+bool CRecordDialog::AcceptsTyped(int id, const CString& text) const {
+    const ControlState& state = m_controls[id];
+    if (state.width <= 0) return true;
+    return CharacterCount(ColumnText(id, text)) <= state.width || CharacterCount(text) <= CharacterCount(state.text);
+}
+
+void CRecordDialog::LoadFieldWidths() {
+    const WrittenFields written = FieldColumns();
+    CDaoDatabase database;
+    if (written.fields.empty() || !OpenEditorDatabase(database)) return;
+    try {
+        for (const TextColumn& column : TextColumnsOfTable(database, written.table))
+            for (const ColumnField& field : written.fields) {
+                if (column.name.CompareNoCase(field.column) != 0 || !m_controls.Has(field.controlId)) continue;
+                ControlState& state = m_controls[field.controlId];
+                if (state.kind == ControlKind::Edit || state.kind == ControlKind::MultiLineEdit) state.width = column.width;
+            }
+    } catch (CDaoException&) {
+        // Without the widths every text is taken as typed; OK still checks it.
+    }
+    database.Close();
+}
 
 void CRecordDialog::SetSelection(int id, int index) {
     ControlState& state = m_controls[id];

@@ -110,6 +110,8 @@ bool CAddSkillDlg::ValidateEntries() {
            ValidateSubTable(m_cbStyle.GetSelectedText() == STYLE_LIST, "Please enter Skill Sub-Table Name!");
 }
 
+CRecordDialog::WrittenFields CAddSkillDlg::FieldColumns() const { return {m_strType, kColumns}; }
+
 RecordWrite CAddSkillDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strStyle = m_cbStyle.GetSelectedText();

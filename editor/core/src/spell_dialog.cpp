@@ -89,6 +89,8 @@ bool CAddSpellDlg::ValidateEntries() {
     return CheckRequired(kRequired);
 }
 
+CRecordDialog::WrittenFields CAddSpellDlg::FieldColumns() const { return {TABLE_SPELLS, kColumns}; }
+
 RecordWrite CAddSpellDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strStyle = m_cbStyle.GetSelectedText();

@@ -47,13 +47,17 @@ void CSubTableDialog::LoadSubTable(const CString& style) {
     m_strOldSubTable = m_strSubTable;
 }
 
-CString CSubTableDialog::PrefixedSubTable() const {
-    if (m_strSubTable.IsEmpty()) return m_strSubTable;
+CString CSubTableDialog::Prefixed(const CString& name) const {
+    if (name.IsEmpty()) return name;
     for (const SubTablePrefix& row : m_prefixes) {
         if (m_strType != *row.code && m_strOwnerType != *row.code) continue;
-        return m_strSubTable.Find(row.prefix) >= 0 ? m_strSubTable : row.prefix + m_strSubTable;
+        return name.Find(row.prefix) >= 0 ? name : row.prefix + name;
     }
-    return m_strSubTable;
+    return name;
+}
+
+CString CSubTableDialog::ColumnText(int id, const CString& text) const {
+    return id == IDC_SUBTABLE ? Prefixed(text) : text;
 }
 
 bool CSubTableDialog::CreatesSubTable(bool listStyle) const {

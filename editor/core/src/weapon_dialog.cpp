@@ -89,6 +89,16 @@ constexpr GroupColumns kColumns[] = {
     {WeaponGroup::Special, {"Special", IDC_WEAPON_SPECIAL, "Special"}},
 };
 
+// Every column a field of the dialog can be written to, whatever the kind.
+std::span<const ColumnField> AllColumns() {
+    static const std::vector<ColumnField> all = [] {
+        std::vector<ColumnField> fields;
+        for (const GroupColumns& row : kColumns) fields.push_back(row.field);
+        return fields;
+    }();
+    return all;
+}
+
 bool IsWeaponKind(LONG kind) { return kind >= kMeleeWeapon && kind <= kStandardWeapon; }
 
 }  // namespace
@@ -180,6 +190,8 @@ std::span<const ColumnField> CAddWeaponDlg::WrittenColumns() {
             m_writtenColumns.push_back(row.field);
     return m_writtenColumns;
 }
+
+CRecordDialog::WrittenFields CAddWeaponDlg::FieldColumns() const { return {TABLE_WEAPONS, AllColumns()}; }
 
 RecordWrite CAddWeaponDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();

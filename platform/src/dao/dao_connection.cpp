@@ -65,9 +65,11 @@ void RequireSqlCipher(sqlite3* db) {
                     "encrypted databases cannot be opened.");
 }
 
+// knownDatabase: the file is open under another key, so it is a database and a key that
+// fails on it is wrong. Otherwise a failing key and a file of other bytes look alike.
 std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std::string& canonical,
                                                  std::string_view password, bool readOnly,
-                                                 const struct stat& st) {
+                                                 const struct stat& st, bool knownDatabase) {
     if (st.st_size == 0)  // an empty file is no database; keying it would create one
         KWZDaoThrow(kDaoErrUnrecognizedFormat, "Unrecognized database format " + Quoted(name) + ".");
 
@@ -94,7 +96,8 @@ std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std:
             if (HasPlainSqliteHeader(canonical))
                 KWZDaoThrow(kDaoErrUnrecognizedFormat,
                             "Unrecognized database format " + Quoted(name) + " (the file is not encrypted).");
-            KWZDaoThrow(kDaoErrBadPassword, "Not a valid password.");
+            KWZDaoThrow(kDaoErrBadPassword, knownDatabase ? "Not a valid password."
+                                                          : "Not a valid password, or the file is not a database.");
         }
         if (rc != SQLITE_OK) KWZDaoThrowEngine(db, rc);
     } catch (...) {
@@ -189,7 +192,10 @@ std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, s
         if (*canonical == before) break;
     }
 
-    auto conn = OpenConnection(name, *canonical, password, readOnly, st);
+    bool knownDatabase = false;
+    for (auto [it, end] = cache.byPath.equal_range(*canonical); it != end; ++it)
+        knownDatabase |= it->second->device == st.st_dev && it->second->inode == st.st_ino;
+    auto conn = OpenConnection(name, *canonical, password, readOnly, st, knownDatabase);
     ++KWZDaoCacheCounters().connectionsOpened;
     cache.byPath.emplace(*canonical, conn);
     return conn;

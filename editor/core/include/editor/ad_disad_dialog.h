@@ -56,6 +56,7 @@ protected:
     void OnSelChange(int id) override;
     bool ValidateEntries() override;
     RecordWrite PrepareWrite() override;
+    WrittenFields FieldColumns() const override;
     std::span<const SpinnerNumber> SpinnerNumbers() const override;
     std::span<const SpinnerArrow> SpinnerArrows() const override;
 

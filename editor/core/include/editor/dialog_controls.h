@@ -20,6 +20,7 @@ struct ControlState {
     std::vector<CString> entries;  // list and combo boxes, in their order
     int selection = -1;            // the selected entry; -1 for none
     bool sorted = false;           // entries go to their place in the editor's order
+    int width = 0;                 // edit fields: the characters their column holds; 0 for no limit
 };
 
 class CDialogControls {

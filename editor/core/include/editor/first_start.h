@@ -11,6 +11,10 @@ inline const CString kUserDatabaseFileName = "userdefined.db";
 // $XDG_DATA_HOME/kwzdrask (~/.local/share/kwzdrask when XDG_DATA_HOME is unset or relative).
 CString DefaultDataFolder();
 
+// The folder of the character templates and KIT files a new profile names: "templates"
+// in the default data folder, beside the user-defined database.
+CString DefaultTemplateFolder();
+
 // The schema of a new user-defined database, found beside the program:
 // <program folder>/../share/kwzdrask/userdefined.sql.
 CString InstalledSchemaPath();
@@ -22,9 +26,10 @@ struct FirstStartResult {
 };
 
 // When app's profile file does not exist, writes it with [FILE LOCATIONS] DATABASE = the
-// default data folder and [DATABASE] USERDEFINED = kUserDatabaseFileName. Then, when the
-// user-defined database the profile names lies in the default data folder and does not
-// exist, makes it there from the SQL script schemaPath, encrypted with the installation's
-// password. A database named elsewhere is the user's: a missing one is reported when it
-// is opened, never made.
+// default data folder, TEMPLATEFILE = the default template folder and [DATABASE]
+// USERDEFINED = kUserDatabaseFileName. Then, when the profile names the default template
+// folder and it does not exist, makes it; and when the user-defined database the profile
+// names lies in the default data folder and does not exist, makes it there from the SQL
+// script schemaPath, encrypted with the installation's password. A folder or database
+// named elsewhere is the user's: a missing one is reported when it is used, never made.
 FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath);

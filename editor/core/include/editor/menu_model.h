@@ -13,9 +13,12 @@ struct MenuItem {
     Kind kind = Kind::Command;
     CString text;                 // with "&" before the access key
     UINT command = 0;             // commands only
+    bool checkable = false;       // a command that can carry a check mark
     std::vector<MenuItem> items;  // popups only
 
     static MenuItem Command(CString text, UINT command);
+    // A command that shows whether it is the one chosen: the tables and the sub-lists.
+    static MenuItem CheckableCommand(CString text, UINT command);
     static MenuItem Separator();
     static MenuItem Popup(CString text, std::vector<MenuItem> items = {});
 };

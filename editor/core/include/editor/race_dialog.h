@@ -41,6 +41,7 @@ protected:
     void OnCommand(int id) override;
     bool ValidateEntries() override;
     RecordWrite PrepareWrite() override;
+    WrittenFields FieldColumns() const override;
     std::span<const SpinnerNumber> SpinnerNumbers() const override;
     std::span<const SpinnerArrow> SpinnerArrows() const override;
 

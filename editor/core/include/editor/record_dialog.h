@@ -99,6 +99,12 @@ public:
     void OnClicked(int id);
     void OnVScroll(int scrollBarId, int code);
 
+    // Whether edit field id may take text as the user types or pastes it (asked before
+    // the field takes it): a text that fits the field's column once it is stored, or one
+    // no longer than the field holds now, so that a longer text loaded into it can be
+    // shortened. OK checks every text against its column in any case.
+    bool AcceptsTyped(int id, const CString& text) const;
+
     bool Ended() const { return m_nResult != 0; }
     virtual RecordDialogResult Result() const;
 
@@ -119,6 +125,15 @@ protected:
     virtual void OnWritten(const WriteOutcome& /*outcome*/) {}
     virtual std::span<const SpinnerNumber> SpinnerNumbers() const { return {}; }
     virtual std::span<const SpinnerArrow> SpinnerArrows() const { return {}; }
+    // The table the dialog writes (a table code or a sub-table's name) and the columns its
+    // fields are written to, whose widths the fields take on at initialisation.
+    struct WrittenFields {
+        CString table;
+        std::span<const ColumnField> fields;
+    };
+    virtual WrittenFields FieldColumns() const { return {}; }
+    // A field's text as its column receives it.
+    virtual CString ColumnText(int /*id*/, const CString& text) const { return text; }
 
     // Texts between members and fields: true reads the fields, false fills them.
     void UpdateData(bool saveAndValidate) { DoDataExchange(saveAndValidate); }
@@ -168,6 +183,9 @@ protected:
 
 private:
     const SpinnerNumber& NumberRow(int valueId) const;
+    // The declared widths of the columns the edit fields are written to, as the
+    // user-defined database gives them; none when it cannot be read (OK reports that).
+    void LoadFieldWidths();
 
     std::map<int, LONGLONG> m_numbers;
     std::set<int> m_unheldNumbers;  // set from a stored number they could not hold, since untouched

@@ -42,6 +42,7 @@ protected:
     void OnSelChange(int id) override;
     bool ValidateEntries() override;
     RecordWrite PrepareWrite() override;
+    WrittenFields FieldColumns() const override;
 
 private:
     void LoadGroups();

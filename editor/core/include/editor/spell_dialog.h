@@ -48,4 +48,5 @@ protected:
     void OnCommand(int id) override;
     bool ValidateEntries() override;
     RecordWrite PrepareWrite() override;
+    WrittenFields FieldColumns() const override;
 };

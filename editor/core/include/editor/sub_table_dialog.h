@@ -53,12 +53,15 @@ protected:
     bool ValidateSubTable(bool listStyle, const char* emptyMessage);
     // The field's name with its prefix in front, unless it holds the prefix already;
     // empty stays empty.
-    CString PrefixedSubTable() const;
+    CString PrefixedSubTable() const { return Prefixed(m_strSubTable); }
+    // The sub-table field's text as [Sub-Table] receives it: with its prefix.
+    CString ColumnText(int id, const CString& text) const override;
     // The sub-tables OK creates and drops after writing the record.
     std::vector<SubTableChange> SubTableChanges(bool listStyle) const;
     void OnWritten(const WriteOutcome& outcome) override { m_bSubListsChanged = outcome.subTablesChanged; }
 
 private:
+    CString Prefixed(const CString& name) const;
     bool CreatesSubTable(bool listStyle) const;
 
     std::span<const SubTablePrefix> m_prefixes;

@@ -1,0 +1,79 @@
+// The record dialogs' edit fields take as typed only what fits the width their column
+// declares in the user-defined database (the sub-table field with the prefix its name
+// will get); a longer text loaded into a field can still be shortened, and OK checks
+// every text against its column in any case.
+#include <string>
+
+#include "editor/ad_disad_dialog.h"
+#include "editor/race_dialog.h"
+#include "editor/skill_dialog.h"
+#include "editor/weapon_dialog.h"
+#include "record_dialog_test.h"
+
+namespace {
+
+CString Letters(int count, const char* letter = "x") {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += letter;
+    return CString(text);
+}
+
+}  // namespace
+
+TEST_F(RecordDialogTest, AFieldTakesAsTypedWhatItsColumnHolds) {
+    // A sub-list whose names are narrower than the skills' own.
+    kwztest::ExecuteOn(s_suite.Path(),
+                       "CREATE TABLE [Skills-Narrow] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,"
+                       "[ID] TEXT(30),[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+    struct Case {
+        const char* name;
+        RecordDialogRequest request;
+        int field;
+        int width;      // 0: the column declares none
+        CString fits;   // the longest text taken (when there is a width)
+    };
+    const Case cases[] = {
+        {"race name", AddRequest(RecordKind::Race, 3), IDC_RACE_NAME, 50, Letters(50)},
+        {"race name of accented letters", AddRequest(RecordKind::Race, 3), IDC_RACE_NAME, 50, Letters(50, "\xC3\xA9")},
+        {"KIT file", AddRequest(RecordKind::Race, 3), IDC_RACE_KIT_FILE, 255, Letters(255)},
+        {"stereotype, a memo", AddRequest(RecordKind::Race, 3), IDC_RACE_STEREOTYPE, 0, ""},
+        {"text description, a memo", AddRequest(RecordKind::Race, 3), IDC_TEXT_DESCRIPTION, 0, ""},
+        {"skill defaults", AddRequest(RecordKind::Skill, 2), IDC_SKILL_DEFAULTS, 80, Letters(80)},
+        {"weapon reach", AddRequest(RecordKind::Weapon, 4), IDC_WEAPON_REACH, 20, Letters(20)},
+        {"entry of a narrow sub-list", AddRequest(RecordKind::Skill, 0, "Skills-Narrow", "SKILL"), IDC_DESCRIPTION, 30,
+         Letters(30)},
+        // "Advantages-" and "Skills-" go in front of a sub-table's name.
+        {"advantage sub-table", AddRequest(RecordKind::AdDisad, 3, "AD"), IDC_SUBTABLE, 50, Letters(39)},
+        {"advantage sub-table named with its prefix", AddRequest(RecordKind::AdDisad, 3, "AD"), IDC_SUBTABLE, 50,
+         "Advantages-" + Letters(39)},
+        {"skill sub-table", AddRequest(RecordKind::Skill, 2), IDC_SUBTABLE, 50, Letters(43)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CRecordDialog> dialog = Open<CRecordDialog>(c.request);
+        EXPECT_EQ(dialog->Controls()[c.field].width, c.width);
+        if (c.width == 0) {
+            EXPECT_TRUE(dialog->AcceptsTyped(c.field, Letters(5000)));
+            continue;
+        }
+        EXPECT_TRUE(dialog->AcceptsTyped(c.field, c.fits));
+        EXPECT_FALSE(dialog->AcceptsTyped(c.field, c.fits + "y"));
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+TEST_F(RecordDialogTest, ALongerTextLoadedIntoAFieldCanBeShortenedAndIsRefusedAtOk) {
+    window.ChooseTable("RACE");
+    user.Then([](CRecordDialog& race) {
+        const CString loaded = Letters(60);
+        race.SetText(IDC_RACE_NAME, loaded);  // as a paste or an older database may bring it
+        EXPECT_TRUE(race.AcceptsTyped(IDC_RACE_NAME, Letters(59)));
+        EXPECT_TRUE(race.AcceptsTyped(IDC_RACE_NAME, Letters(60, "y")));  // the same length, retyped
+        EXPECT_FALSE(race.AcceptsTyped(IDC_RACE_NAME, Letters(61)));
+        race.OnClicked(IDOK);
+        EXPECT_FALSE(race.Ended());
+    });
+    window.OnEdit();
+    EXPECT_EQ(boxes.Last().text, "Description is too long! Please enter at most 50 characters.");
+    EXPECT_EQ(Stored("Races", 1, "ID"), "Elf");
+}
