@@ -1,9 +1,9 @@
-// The model's bitmap resources: small images built in code, looked up by number, in
-// place of the bitmaps a Windows module carries.
+// The model's bitmap resources (KwzModelResources of model/bitmap.h): small images built
+// in code, looked up by number, in place of the bitmaps a Windows module carries.
 #include <cstring>
 #include <iterator>
 
-#include "model/gdi.h"
+#include "model/bitmap.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-// What the bitmap image needs of the Windows graphics and memory interfaces, in our own
-// small form: the DIB header structures, movable memory blocks, a palette, a drawing
-// surface that holds 32-bit RGBA pixels (row-major, top row first, R G B A bytes) for a
-// caller to show, StretchDIBits onto that surface, and bitmap resources, which here are
-// a table of small images built in code.
+// The Windows graphics and memory interfaces that a bitmap image needs, in our own small
+// form: the DIB header structures, movable memory blocks, a palette, a drawing surface
+// that holds 32-bit RGBA pixels (row-major, top row first, R G B A bytes) for a caller to
+// show, StretchDIBits onto that surface, and a module's bitmap resources, which here are
+// a table of small images built in code (the model's own are in model/bitmap.h).
 #pragma once
 #include <cstddef>
 #include <vector>
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 // ---- DIB structures (little-endian, as stored) ----
@@ -82,15 +83,15 @@ struct CSize {
 };
 
 // Reads a header from any byte address (headers inside a file need not be aligned).
-BITMAPINFOHEADER ReadInfoHeader(const void* address);
-BITMAPCOREHEADER ReadCoreHeader(const void* address);
+KWZ_PLATFORM_API BITMAPINFOHEADER ReadInfoHeader(const void* address);
+KWZ_PLATFORM_API BITMAPCOREHEADER ReadCoreHeader(const void* address);
 
 // The colour-table entries of a DIB: the used-colours field of a 40-byte header when it
 // is not 0, else 2, 16 or 256 for 1, 4 or 8 bits per pixel, else 0. The bit count is the
 // core header's when the header's size is not 40. Beyond the int range it gives INT_MAX.
-int DibColorCount(const void* header);
+KWZ_PLATFORM_API int DibColorCount(const void* header);
 // Bytes per pixel row, padded to a multiple of 4 (INT_MAX when that does not fit).
-int DibRowSize(LONG width, WORD bitCount);
+KWZ_PLATFORM_API int DibRowSize(LONG width, WORD bitCount);
 
 // ---- Movable memory blocks ----
 
@@ -103,20 +104,20 @@ typedef KwzGlobalBlock* HGLOBAL;
 
 // A new block of bytes (zero-filled), or null when it cannot be had. Blocks are
 // allocated aligned for any header; a block keeps its address while it lives.
-HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
-void* GlobalLock(HGLOBAL block);
-BOOL GlobalUnlock(HGLOBAL block);
+KWZ_PLATFORM_API HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
+KWZ_PLATFORM_API void* GlobalLock(HGLOBAL block);
+KWZ_PLATFORM_API BOOL GlobalUnlock(HGLOBAL block);
 // Frees the block (for a shared block: gives up one hold on it); returns null.
-HGLOBAL GlobalFree(HGLOBAL block);
-size_t GlobalSize(HGLOBAL block);
+KWZ_PLATFORM_API HGLOBAL GlobalFree(HGLOBAL block);
+KWZ_PLATFORM_API size_t GlobalSize(HGLOBAL block);
 // Ours: one more hold on the block, which lives until GlobalFree has been called once for
 // each hold. Returns the block. Whether more than one hold is on it.
-HGLOBAL KwzGlobalShare(HGLOBAL block);
-bool KwzGlobalIsShared(HGLOBAL block);
+KWZ_PLATFORM_API HGLOBAL KwzGlobalShare(HGLOBAL block);
+KWZ_PLATFORM_API bool KwzGlobalIsShared(HGLOBAL block);
 
 // ---- Palette ----
 
-class CPalette {
+class KWZ_PLATFORM_API CPalette {
 public:
     CPalette() = default;
     CPalette(const CPalette&) = delete;
@@ -138,7 +139,7 @@ private:
 
 // ---- Drawing surface ----
 
-class CDC {
+class KWZ_PLATFORM_API CDC {
 public:
     // A surface of width x height pixels, all transparent black; negative sizes give 0.
     CDC(int width, int height);
@@ -172,14 +173,14 @@ private:
 // colour table holds 16-bit indices into the surface's selected palette. Only BI_RGB
 // images of 1, 4, 8, 16 (5-5-5), 24 and 32 bits per pixel are drawn, and only SRCCOPY;
 // sizes that are not positive draw nothing. Returns the number of rows drawn.
-int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+KWZ_PLATFORM_API int StretchDIBits(CDC* dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                   int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 
 // One stored pixel of a DIB at address (the byte that holds it) by the bit count:
 // indices of 1, 4 and 8 bits looked up in the colour table (an index beyond the table
 // reads as zeros), 16-bit pixels as 5-bit components (0..31), 24 and 32 bits as they
 // are stored. False for any other bit count.
-bool ReadDibPixel(const BYTE* address, int x, WORD bitCount, const BYTE* colourTable, int colourCount,
+KWZ_PLATFORM_API bool ReadDibPixel(const BYTE* address, int x, WORD bitCount, const BYTE* colourTable, int colourCount,
                   RGBQUAD& result);
 
 // ---- Bitmap resources ----
@@ -194,12 +195,3 @@ struct KwzResourceModule {
     size_t count;
 };
 typedef const KwzResourceModule* HINSTANCE;
-
-// The model's own bitmaps, which the application's instance (a null instance) names.
-HINSTANCE KwzModelResources();
-
-// The numbers of the model's bitmaps.
-inline constexpr UINT IDB_KWZ_CHECKER = 101;   // 8 x 8, 1 bit: black and white squares
-inline constexpr UINT IDB_KWZ_SWATCH16 = 102;  // 16 x 2, 4 bits: the sixteen standard colours
-inline constexpr UINT IDB_KWZ_GREYRAMP = 103;  // 16 x 16, 8 bits: 256 greys
-inline constexpr UINT IDB_KWZ_SPECTRUM = 104;  // 8 x 8, 24 bits: red across, green down

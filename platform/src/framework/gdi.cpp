@@ -1,6 +1,6 @@
-// The graphics and memory stand-ins of the bitmap image: header readers, movable memory
-// blocks, the palette, the RGBA drawing surface and StretchDIBits onto it.
-#include "model/gdi.h"
+// The graphics and memory stand-ins that a bitmap image needs: header readers, movable
+// memory blocks, the palette, the RGBA drawing surface and StretchDIBits onto it.
+#include "platform/gdi.h"
 
 #include <algorithm>
 #include <climits>
