@@ -5,9 +5,9 @@
 
 #include "KWZUtilities.h"
 #include "database/advantages.h"
+#include "database/search_results.h"
 #include "model/description_text.h"
 #include "model/enhancement.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Ad_Disad, CKWZBaseObject, 0)

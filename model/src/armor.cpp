@@ -3,7 +3,7 @@
 
 #include "KWZUtilities.h"
 #include "database/armor.h"
-#include "model/lookup.h"
+#include "database/search_results.h"
 #include "model/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Equipment_Armor, CChar_Equipment_Base, 0)

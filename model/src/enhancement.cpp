@@ -3,9 +3,9 @@
 #include "model/enhancement.h"
 
 #include "database/racial_enhlim.h"
+#include "database/search_results.h"
 #include "model/cost_rounding.h"
 #include "model/description_text.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Enhancement_Limitation, CKWZBaseObject, 0)

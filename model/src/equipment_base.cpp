@@ -6,7 +6,7 @@
 
 #include "KWZUtilities.h"
 #include "database/equipment.h"
-#include "model/lookup.h"
+#include "database/search_results.h"
 #include "model/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Equipment_Base, CKWZBaseObject, 0)

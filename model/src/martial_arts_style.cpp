@@ -3,10 +3,10 @@
 #include "model/martial_arts_style.h"
 
 #include "database/advantages.h"
+#include "database/search_results.h"
 #include "kwz_codes.h"
 #include "model/character.h"
 #include "model/checks_hook.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 #include "model/skill_kinds.h"
 

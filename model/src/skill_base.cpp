@@ -3,8 +3,8 @@
 #include "model/skill.h"
 
 #include "KWZUtilities.h"
+#include "database/search_results.h"
 #include "database/skills.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 #include "platform/archive.h"
 #include "skill_arithmetic.h"

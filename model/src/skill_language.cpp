@@ -1,6 +1,6 @@
 // CChar_Skill_DefaultLanguage: the character's native language.
+#include "database/search_results.h"
 #include "database/skills.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 #include "model/skill_kinds.h"
 #include "platform/archive.h"

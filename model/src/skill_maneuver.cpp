@@ -1,7 +1,7 @@
 // CChar_Skill_Maneuver and the martial-arts maneuver: combat maneuvers.
 #include "KWZUtilities.h"
 #include "database/maneuvers.h"
-#include "model/lookup.h"
+#include "database/search_results.h"
 #include "model/serial.h"
 #include "model/skill_kinds.h"
 #include "platform/archive.h"

@@ -3,8 +3,8 @@
 #include "model/spell.h"
 
 #include "KWZUtilities.h"
+#include "database/search_results.h"
 #include "database/spells.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 #include "model/spell_colleges.h"
 

@@ -3,8 +3,8 @@
 
 #include "KWZUtilities.h"
 #include "database/maneuvers.h"
+#include "database/search_results.h"
 #include "model/enhancement.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 #include "platform/archive.h"
 #include "platform/collections.h"

@@ -3,8 +3,8 @@
 #include "model/weapons.h"
 
 #include "KWZUtilities.h"
+#include "database/search_results.h"
 #include "database/weapons.h"
-#include "model/lookup.h"
 #include "model/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Equipment_StandardWeapon, CChar_Equipment_Base, 0)
