@@ -2,6 +2,8 @@
 // the skill, spell, super-power or maneuver tables straight from a game database into a
 // CSkillData, the reader that the skill definition record and the model's other direct
 // readers share. The rest of the record is skill_record.cpp.
+#include <type_traits>
+
 #include "KWZUtilities.h"
 #include "database/maneuvers.h"
 #include "database/skills.h"
@@ -41,68 +43,52 @@ CString MappedTableCode(const CString& code) {
     return code;
 }
 
-// The column copies, one per row shape.
-void CopySkillRow(const RS_Skills& row, CSkillData& record) {
-    record.SetIdentifier(row.m_Identifier);
-    record.SetID(row.m_ID);
-    record.SetSubID(row.m_Sub_ID);
-    record.SetSkillGroup(row.m_Skill_Group);
-    record.SetCategoryIdentifier(row.m_Category_Identifier);
-    record.SetSkillTypeIdentifier(row.m_Skill_Type_Identifier);
-    record.SetDefaults(row.m_Defaults);
-    record.SetPage(row.m_Page);
-    record.SetStyleIdentifier(row.m_Style_Identifier);
-    record.SetTechLevel(ITEM_Skill::FlagText(row.m_Tech_Level));
-    record.SetSubTable(row.m_Sub_Table);
-    record.SetCanDefault(row.m_Can_Default);
-}
+// The columns of the four row shapes, each read in one place: every shape has the
+// identity columns and a type (a maneuver's type is its skill type); a spell has its
+// college (which lands in the group) and its casting texts; the other three share the
+// skill columns, and each adds its own.
+template <class Row>
+void CopyRow(const Row& row, CSkillData& record) {
+    constexpr bool kSkill = std::is_same_v<Row, RS_Skills>;
+    constexpr bool kSpell = std::is_same_v<Row, RS_Spells>;
+    constexpr bool kSuperPower = std::is_same_v<Row, RS_Super_Powers>;
+    constexpr bool kManeuver = std::is_same_v<Row, RS_Maneuvers>;
+    static_assert(kSkill || kSpell || kSuperPower || kManeuver, "a row shape of the skill family");
 
-void CopySpellRow(const RS_Spells& row, CSkillData& record) {
     record.SetIdentifier(row.m_Identifier);
     record.SetID(row.m_ID);
-    record.SetCollege(row.m_College);
     record.SetCategoryIdentifier(row.m_Category_Identifier);
-    record.SetSkillTypeIdentifier(row.m_Skill_Type_Identifier);
-    record.SetPrerequisite(row.m_Prerequisite);
     record.SetPage(row.m_Page);
     record.SetStyleIdentifier(row.m_Style_Identifier);
-    record.SetSpellClass(row.m_Spell_Class);
-    record.SetCastingTime(row.m_Casting_Time);
-    record.SetCastingCost(row.m_Casting_Cost);
-    record.SetMaintanenceCost(row.m_Maintanence_Cost);
-    record.SetNotes(row.m_Notes);
-}
+    if constexpr (kManeuver)
+        record.SetSkillTypeIdentifier(row.m_Maneuver_Type_Identifier);
+    else
+        record.SetSkillTypeIdentifier(row.m_Skill_Type_Identifier);
 
-void CopySuperPowerRow(const RS_Super_Powers& row, CSkillData& record) {
-    record.SetIdentifier(row.m_Identifier);
-    record.SetID(row.m_ID);
-    record.SetSkillGroup(row.m_Skill_Group);
-    record.SetCategoryIdentifier(row.m_Category_Identifier);
-    record.SetSkillTypeIdentifier(row.m_Skill_Type_Identifier);
-    record.SetDefaults(row.m_Defaults);
-    record.SetPage(row.m_Page);
-    record.SetStyleIdentifier(row.m_Style_Identifier);
-    record.SetTechLevel(ITEM_Skill::FlagText(row.m_Tech_Level));
-    record.SetSubTable(row.m_Sub_Table);
-    record.SetCanDefault(row.m_Can_Default);
-    record.SetPowerCost(row.m_Power_Cost);
-    record.SetBaseBonus(row.m_BaseBonus);
-}
-
-void CopyManeuverRow(const RS_Maneuvers& row, CSkillData& record) {
-    record.SetIdentifier(row.m_Identifier);
-    record.SetID(row.m_ID);
-    record.SetSkillGroup(row.m_Skill_Group);
-    record.SetCategoryIdentifier(row.m_Category_Identifier);
-    record.SetSkillTypeIdentifier(row.m_Maneuver_Type_Identifier);
-    record.SetDefaults(row.m_Defaults);
-    record.SetPage(row.m_Page);
-    record.SetStyleIdentifier(row.m_Style_Identifier);
-    record.SetTechLevel(ITEM_Skill::FlagText(row.m_Tech_Level));
-    record.SetSubTable(row.m_Sub_Table);
-    record.SetCanDefault(row.m_Can_Default);
-    record.SetBaseSkill(row.m_Base_Skill);
-    record.SetDefaultLevel(row.m_Default_Level);
+    if constexpr (kSpell) {
+        record.SetCollege(row.m_College);
+        record.SetPrerequisite(row.m_Prerequisite);
+        record.SetSpellClass(row.m_Spell_Class);
+        record.SetCastingTime(row.m_Casting_Time);
+        record.SetCastingCost(row.m_Casting_Cost);
+        record.SetMaintanenceCost(row.m_Maintanence_Cost);
+        record.SetNotes(row.m_Notes);
+    } else {
+        record.SetSkillGroup(row.m_Skill_Group);
+        record.SetDefaults(row.m_Defaults);
+        record.SetTechLevel(ITEM_Skill::FlagText(row.m_Tech_Level));
+        record.SetSubTable(row.m_Sub_Table);
+        record.SetCanDefault(row.m_Can_Default);
+    }
+    if constexpr (kSkill) record.SetSubID(row.m_Sub_ID);
+    if constexpr (kSuperPower) {
+        record.SetPowerCost(row.m_Power_Cost);
+        record.SetBaseBonus(row.m_BaseBonus);
+    }
+    if constexpr (kManeuver) {
+        record.SetBaseSkill(row.m_Base_Skill);
+        record.SetDefaultLevel(row.m_Default_Level);
+    }
 }
 
 using RowReader = FirstRowReader<CSkillData>;
@@ -113,13 +99,13 @@ struct RowShape {
     RowReader read;
 };
 const RowShape kRowShapes[] = {
-    {TABLE_SPELLS, &ReadFirstRow<CSkillData, RS_Spells, CopySpellRow>},
-    {TABLE_SUPER_POWERS, &ReadFirstRow<CSkillData, RS_Super_Powers, CopySuperPowerRow>},
-    {TABLE_MANEUVER, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyManeuverRow>},
-    {TABLE_MANEUVER_CINEMATIC, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyManeuverRow>},
-    {TABLE_ACROBATIC_MANEUVER, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyManeuverRow>},
+    {TABLE_SPELLS, &ReadFirstRow<CSkillData, RS_Spells, CopyRow<RS_Spells>>},
+    {TABLE_SUPER_POWERS, &ReadFirstRow<CSkillData, RS_Super_Powers, CopyRow<RS_Super_Powers>>},
+    {TABLE_MANEUVER, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyRow<RS_Maneuvers>>},
+    {TABLE_MANEUVER_CINEMATIC, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyRow<RS_Maneuvers>>},
+    {TABLE_ACROBATIC_MANEUVER, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyRow<RS_Maneuvers>>},
 };
-constexpr RowReader kSkillShape = &ReadFirstRow<CSkillData, RS_Skills, CopySkillRow>;
+constexpr RowReader kSkillShape = &ReadFirstRow<CSkillData, RS_Skills, CopyRow<RS_Skills>>;
 
 RowReader ReaderFor(const CString& code) {
     for (const RowShape& shape : kRowShapes)
