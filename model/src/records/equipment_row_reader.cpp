@@ -74,11 +74,7 @@ void CopyWeaponRow(const RS_Weapons& row, CEquipmentData& record) {
 
 using RowReader = FirstRowReader<CEquipmentData>;
 
-struct RowShape {
-    const CString& tableType;
-    RowReader read;
-};
-const RowShape kRowShapes[] = {
+const FirstRowShape<CEquipmentData> kRowShapes[] = {
     {TABLE_ARMOR, &ReadFirstRow<CEquipmentData, RS_Armor, CopyArmorRow>},
     {TABLE_EQUIPMENT, &ReadFirstRow<CEquipmentData, RS_Equipment, CopyEquipmentRow>},
     {TABLE_WEAPONS, &ReadFirstRow<CEquipmentData, RS_Weapons, CopyWeaponRow>},
@@ -94,11 +90,9 @@ CString MainTableType(const CString& tableType) {
     return main;
 }
 
+// The reader of the table type's shape; null for a type of no known shape.
 RowReader ReaderFor(const CString& tableType) {
-    const CString main = MainTableType(tableType);
-    for (const RowShape& shape : kRowShapes)
-        if (shape.tableType == main) return shape.read;
-    return nullptr;
+    return FindFirstRowReader(kRowShapes, MainTableType(tableType), nullptr);
 }
 
 }  // namespace

@@ -94,11 +94,7 @@ void CopyRow(const Row& row, CSkillData& record) {
 using RowReader = FirstRowReader<CSkillData>;
 
 // The row shape by (mapped) table code; any other code reads the skills' shape.
-struct RowShape {
-    const CString& code;
-    RowReader read;
-};
-const RowShape kRowShapes[] = {
+const FirstRowShape<CSkillData> kRowShapes[] = {
     {TABLE_SPELLS, &ReadFirstRow<CSkillData, RS_Spells, CopyRow<RS_Spells>>},
     {TABLE_SUPER_POWERS, &ReadFirstRow<CSkillData, RS_Super_Powers, CopyRow<RS_Super_Powers>>},
     {TABLE_MANEUVER, &ReadFirstRow<CSkillData, RS_Maneuvers, CopyRow<RS_Maneuvers>>},
@@ -107,11 +103,7 @@ const RowShape kRowShapes[] = {
 };
 constexpr RowReader kSkillShape = &ReadFirstRow<CSkillData, RS_Skills, CopyRow<RS_Skills>>;
 
-RowReader ReaderFor(const CString& code) {
-    for (const RowShape& shape : kRowShapes)
-        if (shape.code == code) return shape.read;
-    return kSkillShape;
-}
+RowReader ReaderFor(const CString& code) { return FindFirstRowReader(kRowShapes, code, kSkillShape); }
 
 }  // namespace
 
