@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "KWZUtilities.h"
+#include "database/search_results.h"
 #include "platform/install_settings.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"
@@ -30,16 +31,6 @@ CString CutText(const CString& text, int count) {
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return text.Left(end);
 }
-
-// Deletes the records of an array that has not been handed to the caller.
-struct OwnedResults {
-    std::unique_ptr<CObArray> array = std::make_unique<CObArray>();
-    ~OwnedResults() {
-        if (!array) return;
-        for (int i = 0; i < array->GetSize(); ++i) delete array->GetAt(i);
-    }
-    CObArray* Release() { return array.release(); }
-};
 
 // Closes a recordset that is still open when its database is about to go.
 struct RecordsetCloser {
@@ -124,11 +115,12 @@ CObArray* CSearchProcessor::Search(TBL_Base* table) {
     if (recordset == nullptr || sql.IsEmpty() || !OpenSearchRecordset(recordset, sql)) return nullptr;
     RecordsetCloser closer{recordset};
 
-    OwnedResults results;
-    if (!FillResults(table, recordset, results.array.get())) return nullptr;
+    // The records stay owned here until the array is handed to the caller.
+    OwnedObArray results(new CObArray);
+    if (!FillResults(table, recordset, results.get())) return nullptr;
     recordset->Close();
     database.Close();
-    return results.Release();
+    return results.release();
 }
 
 void CSearchProcessor::RunStatement(TBL_Base* table, CString (TBL_Base::*builder)(), CDaoDatabase* database) {
@@ -186,11 +178,11 @@ CObArray* CSearchProcessor::ListSubTables(TBL_Base* table) {
 
     std::stable_sort(names.begin(), names.end(),
                      [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
-    OwnedResults results;
+    OwnedObArray results(new CObArray);
     for (const CString& name : names) {
         std::unique_ptr<CObject> item(new ITEM_Table_Name(name));
-        results.array->Add(item.get());
+        results->Add(item.get());
         item.release();
     }
-    return results.Release();
+    return results.release();
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/gdi.h"
+#include "platform/gdi.h"
 
 namespace bmptest {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "archive_helpers.h"
+#include "equipment/equipment_copy.h"
 #include "equipment_fixture.h"
 #include "model/armor.h"
 #include "model/container.h"
-#include "model/equipment_copy.h"
 #include "model/weapons.h"
 #include "platform/collections.h"
 

@@ -1,7 +1,7 @@
 // Cost rounding: up in magnitude to the next half point.
 #include <gtest/gtest.h>
 
-#include "model/cost_rounding.h"
+#include "mechanics/cost_rounding.h"
 
 namespace {
 

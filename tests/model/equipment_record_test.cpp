@@ -10,6 +10,7 @@
 #include "kwz_codes.h"
 #include "model/equipment_record.h"
 #include "platform/winapp.h"
+#include "records/record_key.h"
 #include "records_fixture.h"
 
 namespace {

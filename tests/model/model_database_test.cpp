@@ -14,6 +14,7 @@
 #include "model/super_power.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"
+#include "records/record_key.h"
 #include "support/game_fixture.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"

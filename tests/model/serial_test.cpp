@@ -4,7 +4,7 @@
 
 #include "archive_helpers.h"
 #include "model/note.h"
-#include "model/serial.h"
+#include "storage/serial.h"
 
 // A holder of one owned note and an owned list of notes, stored as model classes store
 // theirs.

@@ -10,10 +10,10 @@
 #include "archive_helpers.h"
 #include "kwz_codes.h"
 #include "model/enhancement.h"
-#include "model/record_key.h"
 #include "model/skill_groups.h"
 #include "model/skill_record.h"
 #include "platform/winapp.h"
+#include "records/record_key.h"
 #include "records_fixture.h"
 
 namespace {

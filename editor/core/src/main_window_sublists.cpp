@@ -8,10 +8,10 @@
 
 #include "database/advantages.h"
 #include "database/search_processor.h"
+#include "database/search_results.h"
 #include "database/skills.h"
 #include "editor/editor_codes.h"
 #include "editor/main_window_logic.h"
-#include "owned_array.h"
 
 struct SubListKind {
     const CString* ownerType;

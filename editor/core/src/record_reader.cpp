@@ -7,12 +7,12 @@
 #include "database/equipment.h"
 #include "database/races.h"
 #include "database/search_processor.h"
+#include "database/search_results.h"
 #include "database/skills.h"
 #include "database/spells.h"
 #include "database/weapons.h"
 #include "editor/conversion_tables.h"
 #include "editor/editor_codes.h"
-#include "owned_array.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 // would exceed kMaxImageBytes, or a frame file above kMaxFrameFileBytes, is refused, so
 // a header can never make us read outside what was read or allocate without bound.
 #pragma once
-#include "model/gdi.h"
 #include "platform/cobject.h"
 #include "platform/cstring.h"
+#include "platform/gdi.h"
 
 class CFile;
 
@@ -119,3 +119,12 @@ private:
     // Ours, after the members above: the size of the frame file held, for its checks.
     size_t m_nFrameFileSize;
 };
+
+// The model's own bitmaps, which the application's instance (a null instance) names.
+HINSTANCE KwzModelResources();
+
+// The numbers of the model's bitmaps.
+inline constexpr UINT IDB_KWZ_CHECKER = 101;   // 8 x 8, 1 bit: black and white squares
+inline constexpr UINT IDB_KWZ_SWATCH16 = 102;  // 16 x 2, 4 bits: the sixteen standard colours
+inline constexpr UINT IDB_KWZ_GREYRAMP = 103;  // 16 x 16, 8 bits: 256 greys
+inline constexpr UINT IDB_KWZ_SPECTRUM = 104;  // 8 x 8, 24 bits: red across, green down

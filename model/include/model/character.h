@@ -8,9 +8,9 @@
 // they are declared in their contract order, with the Windows widths, and none may be
 // added, removed, reordered or widened. The class adds no virtual operation of its own.
 //
-// The operations live in files of their own: the sheet itself (character.cpp), the trait
-// lists (trait_lists.cpp), the possession lists, the derived values and the character
-// file.
+// The operations live in files of their own, in the model's character/ folder (the sheet
+// itself, the trait and possession lists, the derived values and the protection per hit
+// location), and the serial form in storage/character_serial.cpp.
 #pragma once
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Damage as dice text: thrust, swing and the coarser strength table by strength, a
 // damage text written relative to thrust or swing ("sw+2", "thr-1") resolved into
 // plain dice, and two small division helpers of the same group. Free functions without
-// state; texts pass by value.
+// state; texts pass by value. The riding animal uses them, and the host may as well.
 #pragma once
 #include "platform/cstring.h"
 

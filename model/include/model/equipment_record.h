@@ -2,12 +2,13 @@
 // plain equipment, told apart by a category number) that derives from CObject directly
 // and reads its row straight from the game database into a CEquipmentData. The archive
 // creates it when a character file holds one; the host uses it. CRecordKey, the key of
-// every direct database reader, is in record_key.h.
+// every direct database reader, is the model's own (its readers make one per look-up).
 // Members are declared in their contract order.
 #pragma once
-#include "model/record_key.h"
 #include "platform/cobject.h"
 #include "platform/cstring.h"
+
+class CRecordKey;
 
 // One row of [Armor], [Equipment] or [Weapons]; some members hold an armor column or a
 // weapon column, by the table read.

@@ -4,18 +4,18 @@
 // summary of three texts, or a super power's cost from its row.
 //
 // The database key (the source code the profile maps to a database file) and the row's
-// identifier arrive in a CRecordKey; records and keys belong to the caller. Every query
-// names its table through GetTableNameForType, which refuses a name that cannot stand
-// between brackets: no statement is built on such a name.
+// identifier arrive in a CRecordKey (the model's own key record); records and keys belong
+// to the caller. Every query names its table through GetTableNameForType, which refuses a
+// name that cannot stand between brackets: no statement is built on such a name.
 #pragma once
 #include "model/code_tables.h"  // GetTableNameForType
-#include "model/record_key.h"
 #include "model/skill_record.h"  // LoadMartialArtsStyleMembers, CSkillData
 #include "platform/cobject.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 
 class CChar_Skill_Base;
+class CRecordKey;
 class ITEM_Racial_EnhLim;
 
 // Three texts that summarise a row; which columns they hold depends on the kind of

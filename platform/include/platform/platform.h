@@ -1,7 +1,7 @@
 // Every header of the platform library at once: the framework stand-ins (strings,
 // objects, collections, files and the archive, exceptions, the application and its
 // profile, message boxes, the host's main-window options, time and runtime helpers,
-// database access) and the Windows types.
+// database access, the bitmap graphics) and the Windows types.
 #pragma once
 #include "platform/api.h"
 #include "platform/wintypes.h"
@@ -23,3 +23,4 @@
 #include "platform/mainwnd.h"
 #include "platform/dao.h"
 #include "platform/sql_script.h"
+#include "platform/gdi.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <new>
 
+#include "database/search_results.h"
 #include "database/spells.h"
 #include "kwz_book_rules.h"
 #include "model/character.h"
 #include "model/host_objects.h"
-#include "model/lookup.h"
 #include "model/spell.h"
 #include "platform/msgbox.h"
 #include "prereq_rows.h"
