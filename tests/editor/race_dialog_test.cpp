@@ -1,5 +1,7 @@
 // The race dialog from the main window: adding and editing, the cost spinner, the KIT
 // file, the required fields, and what the write sequence promises, shown on races.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <utility>
@@ -7,6 +9,7 @@
 
 #include "editor/race_dialog.h"
 #include "record_dialog_test.h"
+#include "support/ordinary_user.h"
 
 using namespace kwztest;
 
@@ -414,4 +417,25 @@ TEST_F(RecordDialogTest, AfterEveryWriteTheTotalIsCountedAgain) {
     EXPECT_EQ(window.Controls().currentNumber, "5");
     EXPECT_EQ(window.Controls().totalNumber, "6");
     EXPECT_TRUE(window.Controls().nextEnabled);
+}
+
+// The user database is read-only at the first OK: refused with the engine's text. Made
+// writable again, the next OK of the same dialog writes it.
+TEST_F(RecordDialogTest, ADatabaseMadeWritableAgainIsWrittenByTheNextOK) {
+    TempDir dir;
+    AsOrdinaryUser ordinary(dir.Path());
+    const std::string database = MakeEditorDatabase(dir.Path());
+    ASSERT_EQ(chmod(database.c_str(), 0444), 0);
+    AfxDaoTerm();  // the connection that made it may write it still
+    auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, 3));
+    FillRace(*race, "Gnome");
+    race->OnClicked(IDOK);
+    ASSERT_EQ(boxes.Texts(), (std::vector<CString>{"attempt to write a readonly database"}));
+    EXPECT_FALSE(race->Ended());
+
+    ASSERT_EQ(chmod(database.c_str(), 0644), 0);
+    race->OnClicked(IDOK);
+    EXPECT_TRUE(race->Ended());
+    EXPECT_EQ(StoredText(database, "Races", 4, "ID"), "Gnome");
+    EXPECT_EQ(boxes.Count(), 1u);
 }
