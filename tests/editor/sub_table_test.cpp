@@ -37,6 +37,14 @@ std::vector<CString> PopupEntries(const MainWindowLogic& window, const char* tit
     return entries;
 }
 
+// The command of the sub-list entry of a sub-table under one of its owning kinds.
+UINT SubListCommand(const MainWindowLogic& window, const char* subTable, const char* owner) {
+    for (const CSubListMenuItem& item : window.SubListItems())
+        if (item.m_strSubTable == subTable && item.m_strOwnerType == owner) return item.m_nCommandID;
+    ADD_FAILURE() << "no entry " << subTable << " under " << owner;
+    return 0;
+}
+
 }  // namespace
 
 TEST_F(RecordDialogTest, AListEntryCreatesItsSubTableNamedWithThePrefixOfItsKind) {
@@ -161,6 +169,49 @@ TEST_F(RecordDialogTest, EditingAListEntryWithoutChangesAsksNothingAndKeepsItsSu
     EXPECT_EQ(boxes.Count(), 0u);
     EXPECT_FALSE(user.last->Result().bSubListsChanged);
     EXPECT_EQ(RowCount("Skills-Electronics"), 1);
+}
+
+// A sub-table of racial advantages is listed under the advantages too. An entry made
+// there is prefixed as an advantage's; saved unchanged through the racial advantages'
+// popup, whose prefix differs, its sub-table keeps its name and its rows.
+TEST_F(RecordDialogTest, AnUnchangedSaveThroughTheOtherOwnersMenuKeepsTheSubTableAsStored) {
+    window.OnInitDialog();
+    window.OnCommand(SubListCommand(window, "Racial Advantages-Senses", "AD"));
+    user.Then([](CRecordDialog& entry) {
+        FillListEntry(entry, RecordKind::AdDisad, "Claws");
+        entry.OnClicked(IDOK);
+    });
+    window.OnAdd();
+    ASSERT_EQ(Stored("Racial Advantages-Senses", 3, "Sub-Table"), "Advantages-Claws");
+    ExecuteOn(s_suite.Path(), "INSERT INTO [Advantages-Claws] ([Identifier],[ID]) VALUES (1,'Sharp Claws');");
+
+    window.OnCommand(SubListCommand(window, "Racial Advantages-Senses", "RACAD"));
+    while (window.CurrentRecord() < 3) window.OnNext();
+    ASSERT_EQ(window.Value(1), "Listed");
+    user.Then([](CRecordDialog& entry) {
+        EXPECT_EQ(TextOf(entry, IDC_SUBTABLE), "Advantages-Claws");
+        entry.OnClicked(IDOK);
+    });
+    boxes.Clear();
+    window.OnEdit();
+    EXPECT_TRUE(user.last->Ended());
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_FALSE(user.last->Result().bSubListsChanged);
+    EXPECT_EQ(Stored("Racial Advantages-Senses", 3, "Sub-Table"), "Advantages-Claws");
+    EXPECT_EQ(RowCount("Advantages-Claws"), 1);
+    EXPECT_FALSE(TableExists("Racial Advantages-Advantages-Claws"));
+
+    // Renamed there, it takes that popup's prefix, after the question.
+    user.Then([](CRecordDialog& entry) {
+        entry.SetText(IDC_SUBTABLE, "Talons");
+        entry.OnClicked(IDOK);
+    });
+    boxes.Answer({IDYES});
+    window.OnEdit();
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{kNameChanged}));
+    EXPECT_EQ(Stored("Racial Advantages-Senses", 3, "Sub-Table"), "Racial Advantages-Talons");
+    EXPECT_TRUE(TableExists("Racial Advantages-Talons"));
+    EXPECT_FALSE(TableExists("Advantages-Claws"));
 }
 
 // A drop leaves alone a sub-table another row still names, a game table of its own, and

@@ -38,10 +38,12 @@
 #include "support/archive_bytes.h"
 #include "support/held_fifo.h"
 #include "support/message_recorder.h"
+#include "support/ordinary_user.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using kwztest::AsOrdinaryUser;
 using modeltest::Bytes;
 using modeltest::CharacterProbe;
 using modeltest::FieldKind;
@@ -304,30 +306,6 @@ TEST(CharacterFileOnDisk, AFailedSaveLeavesTheOldFileAsItWas) {
     // A folder that does not exist.
     EXPECT_FALSE(SaveCharacterFile(character, dir.File("missing/hero.kwz").c_str(), &error));
 }
-
-// While it lives, the process acts as an ordinary user: a superuser (whom no file
-// mode stops) takes the user and group "nobody" and owns the folder the test writes in.
-class AsOrdinaryUser {
-public:
-    static constexpr uid_t kUser = 65534;
-    static constexpr gid_t kGroup = 65534;
-    explicit AsOrdinaryUser(const std::string& folder) : m_switched(geteuid() == 0) {
-        if (!m_switched) return;
-        EXPECT_EQ(chown(folder.c_str(), kUser, kGroup), 0);
-        EXPECT_EQ(setegid(kGroup), 0);
-        EXPECT_EQ(seteuid(kUser), 0);
-    }
-    ~AsOrdinaryUser() {
-        if (!m_switched) return;
-        EXPECT_EQ(seteuid(0), 0);
-        EXPECT_EQ(setegid(0), 0);
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-private:
-    bool m_switched;
-};
 
 TEST(CharacterFileOnDisk, AFileTheUserCannotWriteIsNotReplaced) {
     kwztest::TempDir dir;

@@ -10,6 +10,7 @@
 
 #include "platform/dao.h"
 #include "support/fixture_db.h"
+#include "support/ordinary_user.h"
 
 namespace fs = std::filesystem;
 using kwztest::CreateEncryptedDatabase;
@@ -250,6 +251,55 @@ TEST_F(DaoDatabaseTest, ExecuteCountsTheRowsItChanged) {
     EXPECT_EQ(db.GetRecordsAffected(), 2);
     db.Execute("CREATE TABLE [Skills-Guns] ([Identifier] LONG)");
     EXPECT_EQ(db.GetRecordsAffected(), 0);
+}
+
+// A trigger's own writes are not the statement's: a caller that checks how many rows an
+// UPDATE rewrote learns the rows its WHERE matched.
+TEST_F(DaoDatabaseTest, RowsATriggerChangesAreNotCountedAsTheStatements) {
+    CDaoDatabase db;
+    db.Open(path.c_str(), FALSE, FALSE, DatabaseConnectString());
+    db.Execute("CREATE TABLE [Changes] ([Page] TEXT(50))");
+    db.Execute("CREATE TRIGGER [Logged] AFTER UPDATE ON [Skills] BEGIN "
+               "INSERT INTO [Changes] VALUES (new.[Page]); INSERT INTO [Changes] VALUES (old.[Page]); END");
+    db.Execute("UPDATE [Skills] SET [Page] = 'B61' WHERE [Identifier] = 7");
+    EXPECT_EQ(db.GetRecordsAffected(), 0);
+    db.Execute("UPDATE [Skills] SET [Page] = 'B60' WHERE [Identifier] = 1");
+    EXPECT_EQ(db.GetRecordsAffected(), 1);
+    db.Execute("DROP TABLE [Changes]");
+    EXPECT_EQ(db.GetRecordsAffected(), 0) << "a statement that writes no row counts none";
+}
+
+// The engine opens a file the user may not write read-only, although writing was asked
+// for. Once the user may write it, the next Open writes: the read-only connection the
+// cache holds is not handed out for it.
+TEST_F(DaoDatabaseTest, AFileMadeWritableAgainIsWrittenWithoutARestart) {
+    kwztest::AsOrdinaryUser user(dir.Path());
+    const std::string own = dir.File("own.db");
+    CreateEncryptedDatabase(own, kSkillsSql);
+    ASSERT_EQ(chmod(own.c_str(), 0444), 0);
+    AfxDaoTerm();  // the connection that made it may write it still
+    const char* const insert = "INSERT INTO [Skills] ([Identifier], [ID]) VALUES (3, 'Bow')";
+    {
+        CDaoDatabase db;
+        db.Open(own.c_str(), FALSE, FALSE, DatabaseConnectString());
+        EXPECT_EQ(db.GetTableDefCount(), 1) << "it reads";
+        EXPECT_EQ(DaoError([&] { db.Execute(insert); }), "attempt to write a readonly database");
+    }
+    ASSERT_EQ(chmod(own.c_str(), 0644), 0);
+    CDaoDatabase db;
+    db.Open(own.c_str(), FALSE, FALSE, DatabaseConnectString());
+    EXPECT_EQ(DaoError([&] { db.Execute(insert); }), "");
+    CDaoRecordset rs(&db);
+    rs.Open(dbOpenSnapshot, "SELECT [ID] FROM [Skills] WHERE [Identifier] = 3");
+    EXPECT_EQ(rs.GetFieldText("ID"), "Bow");
+    rs.Close();
+
+    // Opened again while the file is still writable, the new connection is reused.
+    const LONG opened = OpenedCount();
+    CDaoDatabase again;
+    again.Open(own.c_str(), FALSE, FALSE, DatabaseConnectString());
+    EXPECT_EQ(again.Connection(), db.Connection());
+    EXPECT_EQ(OpenedCount(), opened);
 }
 
 TEST_F(DaoDatabaseTest, FailingStatementsThrowTheEnginesText) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -336,4 +337,49 @@ TEST_F(DaoRecordsetTest, StatementSeesTablesCreatedAndDroppedSinceItWasCached) {
     db.Execute("DROP TABLE [Skills-Extra]");
     CDaoRecordset rs(&db);
     EXPECT_EQ(DaoError([&] { rs.Open(dbOpenDynaset, sql); }), "no such table: Skills-Extra");
+}
+
+// A damaged database may hold a real where a whole number belongs. A whole-number
+// member then gets what the engine's own integer reading of the real gives (cut toward
+// zero, held to the 64-bit range), narrowed to the member's width as a stored whole
+// number of that value would be; a yes/no member is TRUE for any real but 0.
+TEST_F(DaoRecordsetTest, ARealReadIntoAWholeNumberIsTheEnginesIntegerOfIt) {
+    class RS_Reals : public CDaoRecordset {
+    public:
+        using CDaoRecordset::CDaoRecordset;
+        void DoFieldExchange(CDaoFieldExchange* pFX) override {
+            pFX->SetFieldType(CDaoFieldExchange::outputColumn);
+            DFX_Long(pFX, "[Stored]", m_lStored);
+            DFX_Short(pFX, "[Stored]", m_nStored);
+            DFX_Bool(pFX, "[Stored]", m_bStored);
+            DFX_Long(pFX, "[Engine]", m_lEngine);
+            DFX_Short(pFX, "[Engine]", m_nEngine);
+        }
+        LONG m_lStored = 7, m_lEngine = 7;
+        SHORT m_nStored = 7, m_nEngine = 7;
+        BOOL m_bStored = FALSE;
+    };
+    struct Case {
+        const char* real;    // as SQL writes it
+        const char* engine;  // the engine's integer of it
+    };
+    const Case cases[] = {
+        {"1e300", "9223372036854775807"},   {"-1e300", "-9223372036854775808"},
+        {"9e999", "9223372036854775807"},   {"-9e999", "-9223372036854775808"},
+        {"-9.5e18", "-9223372036854775808"}, {"9.3e18", "9223372036854775807"},
+        {"4294967298.5", "4294967298"},     {"-70000.9", "-70000"},
+        {"0.25", "0"},                      {"-0.0", "0"},
+    };
+    db.Execute("CREATE TABLE [Reals] ([Stored] DOUBLE, [Engine] LONG)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.real);
+        db.Execute(CString("DELETE FROM [Reals]"));
+        db.Execute(CString("INSERT INTO [Reals] VALUES (") + c.real + ", CAST(" + c.real + " AS INTEGER))");
+        RS_Reals rs(&db);
+        rs.Open(dbOpenSnapshot, "SELECT [Stored], [Engine] FROM [Reals]", dbReadOnly);
+        ASSERT_EQ(rs.GetFieldText("Engine"), c.engine);
+        EXPECT_EQ(rs.m_lStored, rs.m_lEngine);
+        EXPECT_EQ(rs.m_nStored, rs.m_nEngine);
+        EXPECT_EQ(rs.m_bStored, std::strtod(c.real, nullptr) != 0 ? TRUE : FALSE);
+    }
 }

@@ -26,6 +26,10 @@ constexpr int kCoverRow = 4;
 void MainWindowLogic::ShowTableName() {
     m_controls.tableName = GetTableDisplayName(m_strTableCode);
     m_lTotalRecords = 0;
+    ClearRecord();
+}
+
+void MainWindowLogic::ClearRecord() {
     m_lCurrentRecord = 0;
     for (CString& value : m_strValue) value.Empty();
     m_strDescription.Empty();

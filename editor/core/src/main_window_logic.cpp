@@ -184,17 +184,39 @@ void MainWindowLogic::RunRecordDialog(int mode) {
     RecordDialogRequest request = MakeRequest(mode);
     if (!request.kind) return;
     const RecordDialogResult result = m_dialogs.RunRecordDialog(request);
-    if (result.nResult != IDOK) return;
-    if (mode == 1) {
-        ++m_lTotalRecords;
-        // A new record takes the identifier after the table's highest, which is the count
-        // only in a table without gaps.
-        m_lCurrentRecord = result.lIdentifier > 0 ? result.lIdentifier : m_lTotalRecords;
+    if (result.nResult != IDOK) {
+        if (result.bRecordGone) ShowRecordAgain();
+        return;
     }
-    DisplayRecord(m_lCurrentRecord, m_strTableCode, 0);
-    ShowRecordValues();
-    if (mode == 1) UpdateNavigationButtons();
+    // A new record takes the identifier after the table's highest, which is the count + 1
+    // only in a table without gaps.
+    if (mode == 1) m_lCurrentRecord = result.lIdentifier > 0 ? result.lIdentifier : m_lTotalRecords + 1;
     // A dialog that created or dropped a sub-table, on adding or editing alike, changes
-    // the sub-list popups.
+    // the sub-list popups; a sub-list whose table went gives way to its owner's table.
+    const CString tableCode = m_strTableCode;
     if (result.bSubListsChanged) RebuildSubListMenus();
+    if (m_strTableCode != tableCode) return;
+    // Another program (a second copy of the editor) may have written the table too: its
+    // records are counted again after every write.
+    DisplayRecord(m_lCurrentRecord, m_strTableCode, 1);
+    ShowRecordValues();
+    UpdateNavigationButtons();
+}
+
+// The record shown was removed or renumbered by another program: the records are counted
+// again and the record now under its number is shown, or else the nearest after it, or
+// before it; none in an empty table.
+void MainWindowLogic::ShowRecordAgain() {
+    const LONG shown = m_lCurrentRecord;
+    ClearRecord();
+    if (!DisplayRecord(shown, m_strTableCode, 1)) {
+        if (const std::optional<CString> table = ReadTableOf(m_strTableCode)) {
+            LONG nearest = NeighbourIdentifier(*table, shown, +1);
+            if (!nearest) nearest = NeighbourIdentifier(*table, shown, -1);
+            if (nearest) DisplayRecord(nearest, m_strTableCode, 0);
+        }
+    }
+    SetFieldLabels(m_strTableCode);
+    ShowRecordValues();
+    UpdateNavigationButtons();
 }

@@ -156,6 +156,7 @@ RecordDialogResult CRecordDialog::Result() const {
     RecordDialogResult result;
     result.nResult = m_nResult == IDOK ? IDOK : IDCANCEL;
     result.lIdentifier = m_lWrittenIdentifier;
+    result.bRecordGone = m_bRecordGone;
     return result;
 }
 
@@ -241,6 +242,7 @@ void CRecordDialog::OnOK() {
     const WriteOutcome outcome = WriteRecord(m_prompt, write, m_nMode, m_lCurrentNumber);
     if (!outcome.written) {
         if (outcome.focusId) SetFocus(outcome.focusId);
+        if (outcome.recordGone) m_bRecordGone = true;
         return;
     }
     OnWritten(outcome);

@@ -1,7 +1,8 @@
 // The write sequence: open the user-defined database, begin a transaction, give a new
 // record the next free identifier, run the record's statement through the search
-// processor on that database, check the written texts against their columns, create and
-// drop sub-tables, and commit; anything that fails rolls all of it back.
+// processor on that database, check that an edit rewrote exactly its one row and that
+// the written texts fit their columns, create and drop sub-tables, and commit; anything
+// that fails rolls all of it back.
 #include "editor/record_write.h"
 
 #include <cstdlib>
@@ -24,6 +25,8 @@ constexpr const char* kSubTableColumn = "Sub-Table";
 // name that cannot be used.
 constexpr LONG kErrNoFreeIdentifier = 3022;
 constexpr LONG kErrBadTableName = 3125;
+
+const char* const kRecordGone = "The record was removed or changed by another program. Nothing was written.";
 
 // Begun on construction; rolled back on destruction unless committed.
 class WriteTransaction {
@@ -51,25 +54,52 @@ private:
     bool m_committed = false;
 };
 
-// A refusal of the write that is no engine error: its message and the field to focus.
+// A refusal of the write that is no engine error: its message, the box's type, the
+// field to focus, and whether the record edited is no longer there.
 struct Refusal {
     CString message;
     int focusId;
+    UINT type = MB_OK;
+    bool recordGone = false;
 };
 
 CString Bracketed(const CString& name) { return "[" + name + "]"; }
 
 CString Unbracketed(const CString& tableName) { return tableName.Mid(1, tableName.GetLength() - 2); }
 
+bool IdentifierUsed(CDaoDatabase& database, const CString& tableName, LONG identifier) {
+    CDaoRecordset rows(&database);
+    rows.Open(dbOpenSnapshot,
+              "SELECT COUNT(*) AS [Rows] FROM " + tableName + " WHERE [Identifier] = " + LongtoString(identifier, 0),
+              dbReadOnly);
+    const bool used = std::strtoll(rows.GetFieldText("Rows"), nullptr, 10) > 0;
+    rows.Close();
+    return used;
+}
+
+// One above the table's highest identifier read as a number (a table may hold them as
+// texts, which MAX would compare as texts, or hold a text such as "x" among them), and
+// one that no row holds.
 LONG NextIdentifier(CDaoDatabase& database, const CString& tableName) {
     CDaoRecordset last(&database);
-    last.Open(dbOpenSnapshot, "SELECT MAX([Identifier]) AS [Last] FROM " + tableName, dbReadOnly);
+    last.Open(dbOpenSnapshot, "SELECT MAX(CAST([Identifier] AS INTEGER)) AS [Last] FROM " + tableName, dbReadOnly);
     const long long highest = std::strtoll(last.GetFieldText("Last"), nullptr, 10);
     last.Close();
-    if (highest >= std::numeric_limits<LONG>::max())
-        throw CDaoException(kErrNoFreeIdentifier,
-                            "The table " + tableName + " has no identifier left for a new record.");
-    return static_cast<LONG>(highest < 0 ? 1 : highest + 1);
+    for (long long next = highest < 0 ? 1 : highest + 1; next <= std::numeric_limits<LONG>::max(); ++next)
+        if (!IdentifierUsed(database, tableName, static_cast<LONG>(next))) return static_cast<LONG>(next);
+    throw CDaoException(kErrNoFreeIdentifier, "The table " + tableName + " has no identifier left for a new record.");
+}
+
+// An UPDATE rewrites the one row of its identifier: none means another program removed
+// the record or gave it another identifier since it was shown; more than one means rows
+// share the identifier, and the edit would overwrite them all.
+std::optional<Refusal> CheckRowsRewritten(LONG rows, LONG identifier) {
+    if (rows == 1) return std::nullopt;
+    if (rows == 0) return Refusal{kRecordGone, 0, MB_ICONSTOP, true};
+    return Refusal{"The identifier " + LongtoString(identifier, 0) +
+                       " is not unique in this table: the edit would change more than one record. Nothing was "
+                       "written.",
+                   0, MB_ICONSTOP};
 }
 
 // The first text of the written row that is longer than its column's declared width:
@@ -160,11 +190,13 @@ WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG cur
         WriteTransaction transaction(database);
         const LONG identifier = mode == 1 ? NextIdentifier(database, tableName) : currentNumber;
         write.table->SetIdentifier(identifier);
-        if (mode == 1)
+        if (mode == 1) {
             processor->AddRecord(write.table.get(), &database);
-        else
+        } else {
             processor->UpdateRecord(write.table.get(), &database);
-        refusal = FindTooLongText(database, tableName, identifier, write.fields);
+            refusal = CheckRowsRewritten(database.GetRecordsAffected(), identifier);
+        }
+        if (!refusal) refusal = FindTooLongText(database, tableName, identifier, write.fields);
         for (const SubTableChange& change : write.subTables) {
             if (refusal) break;
             if (ChangeSubTable(*processor, database, write, change, tableName, identifier, refusal))
@@ -180,6 +212,6 @@ WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG cur
         prompt.MessageBox(e.GetErrorMessage(), MB_ICONSTOP);
         return WriteOutcome{};
     }
-    prompt.MessageBox(refusal->message, MB_OK);
-    return WriteOutcome{false, 0, false, refusal->focusId};
+    prompt.MessageBox(refusal->message, refusal->type);
+    return WriteOutcome{false, 0, false, refusal->focusId, refusal->recordGone};
 }

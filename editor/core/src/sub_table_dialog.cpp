@@ -49,6 +49,10 @@ void CSubTableDialog::LoadSubTable(const CString& style) {
 
 CString CSubTableDialog::Prefixed(const CString& name) const {
     if (name.IsEmpty()) return name;
+    // A name left as it was loaded is the stored table's: the prefix of the popup it was
+    // opened through (a table of racial advantages is listed under the advantages too)
+    // would name another table.
+    if (m_bHadSubTable && name == m_strOldSubTable) return name;
     for (const SubTablePrefix& row : m_prefixes) {
         if (m_strType != *row.code && m_strOwnerType != *row.code) continue;
         return name.Find(row.prefix) >= 0 ? name : row.prefix + name;
@@ -66,6 +70,7 @@ bool CSubTableDialog::CreatesSubTable(bool listStyle) const {
 }
 
 bool CSubTableDialog::ValidateSubTable(bool listStyle, const char* emptyMessage) {
+    m_bGiveUpAnswered = false;
     CString trimmed = m_strSubTable;
     trimmed.Trim();
     if (listStyle && trimmed.IsEmpty()) {
@@ -85,15 +90,19 @@ bool CSubTableDialog::ValidateSubTable(bool listStyle, const char* emptyMessage)
         if (MessageBox(kStyleRemovedQuestion, MB_YESNO) != IDYES) return false;
         m_strSubTable.Empty();
         UpdateData(false);
+        m_bGiveUpAnswered = true;
     } else if (m_bHadSubTable && m_strSubTable != m_strOldSubTable) {
         if (MessageBox(kNameChangedQuestion, MB_YESNO) != IDYES) return false;
+        m_bGiveUpAnswered = true;
     }
     return true;
 }
 
 std::vector<SubTableChange> CSubTableDialog::SubTableChanges(bool listStyle) const {
     std::vector<SubTableChange> changes;
-    const bool giveUpOld = m_nMode == 2 && m_bHadSubTable && (!listStyle || PrefixedSubTable() != m_strOldSubTable);
+    // The loaded sub-table, rows and all, goes only after a Yes to one of the questions.
+    const bool giveUpOld = m_nMode == 2 && m_bHadSubTable && m_bGiveUpAnswered &&
+                           (!listStyle || PrefixedSubTable() != m_strOldSubTable);
     if (giveUpOld) changes.push_back({SubTableChange::Op::Drop, m_strOldSubTable, IDC_SUBTABLE});
     if (CreatesSubTable(listStyle)) changes.push_back({SubTableChange::Op::Create, PrefixedSubTable(), IDC_SUBTABLE});
     return changes;

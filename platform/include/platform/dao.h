@@ -71,7 +71,8 @@ public:
 
     // Runs one statement; Jet column types in CREATE TABLE are mapped. Throws CDaoException.
     void Execute(const CString& sql, int options = dbFailOnError);
-    // Number of rows the last Execute changed.
+    // Number of rows the last Execute inserted, changed or deleted itself (rows its
+    // triggers wrote are not counted); 0 after a statement that writes no row.
     LONG GetRecordsAffected() const;
 
     // User tables of the database, ordered by name without regard to case.

@@ -2,11 +2,14 @@
 // statements is in dao_statements.cpp). Deriving a database key is slow on purpose
 // (tens of milliseconds), so a file opened once stays open for the process: a later
 // Open of the same file with the same password reuses the connection, after checking
-// that the file is still the one that was opened.
+// that the file is still the one that was opened and, for a connection the engine could
+// open for reading only, that the file has not become writable since.
+#include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -109,12 +112,19 @@ std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std:
     conn->path = canonical;
     conn->password.assign(password);
     conn->readOnly = readOnly;
+    conn->engineReadOnly = !readOnly && sqlite3_db_readonly(db, "main") == 1;
     conn->device = st.st_dev;
     conn->inode = st.st_ino;
     return conn;
 }
 
 void ForgetPath(ConnectionCache& cache, const std::string& canonical) { cache.byPath.erase(canonical); }
+
+// A connection the engine opened for reading only, although writing was asked for, whose
+// file the process (by its effective user) may write now.
+bool MayWriteNow(const KWZDaoConnection& conn) {
+    return conn.engineReadOnly && faccessat(AT_FDCWD, conn.path.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
 }  // namespace
 
@@ -178,11 +188,13 @@ std::shared_ptr<KWZDaoConnection> KWZDaoAcquireConnection(const CString& name, s
         for (auto it = range.first; it != range.second; ++it) {
             KWZDaoConnection& conn = *it->second;
             if (conn.readOnly != readOnly || conn.password != password) continue;
-            if (conn.device == st.st_dev && conn.inode == st.st_ino) {
+            if (conn.device == st.st_dev && conn.inode == st.st_ino && !MayWriteNow(conn)) {
                 ++KWZDaoCacheCounters().connectionsReused;
                 return it->second;
             }
-            cache.byPath.erase(it);  // the file was replaced since it was opened
+            // The file was replaced since it was opened, or may be written now by a user
+            // who could only read it then: it is opened anew.
+            cache.byPath.erase(it);
             stale = true;
             break;
         }

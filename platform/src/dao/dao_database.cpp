@@ -102,11 +102,14 @@ void CDaoDatabase::Execute(const CString& sql, int options) {
         KWZDaoThrow(kDaoErrInvalidStatement,
                     "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.");
     if (sqlite3_column_count(stmt.get()) > 0) KWZDaoThrow(kDaoErrSelectInExecute, "Cannot execute a select query.");
-    int before = sqlite3_total_changes(m_conn->db);
+    const int before = sqlite3_total_changes(m_conn->db);
     int rc = sqlite3_step(stmt.get());
     KWZDaoNoteExecute();  // the statement may have changed the schema
     if (rc != SQLITE_DONE) KWZDaoThrowEngine(m_conn->db, rc);
-    m_lRecordsAffected = sqlite3_total_changes(m_conn->db) - before;
+    // The rows of the statement itself, not those its triggers wrote; the engine's count
+    // of the last INSERT, UPDATE or DELETE stands only when this statement wrote a row.
+    const bool wrote = sqlite3_total_changes(m_conn->db) != before;
+    m_lRecordsAffected = wrote ? static_cast<LONG>(sqlite3_changes(m_conn->db)) : 0;
 }
 
 LONG CDaoDatabase::GetRecordsAffected() const { return m_lRecordsAffected; }

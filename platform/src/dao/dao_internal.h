@@ -56,6 +56,9 @@ struct KWZDaoConnection {
     std::string path;      // canonical path of the file
     std::string password;  // compared when the connection is reused; wiped on close, never shown
     bool readOnly = false;
+    // Writing was asked for, but the engine opened the file for reading only (the user
+    // could not write it then).
+    bool engineReadOnly = false;
     dev_t device = 0;      // identity of the file when it was opened
     ino_t inode = 0;
 

@@ -3,9 +3,11 @@
 // as a snapshot here) and copies the current row into the bound members after every
 // move, as the framework's field exchange does.
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "dao_internal.h"
@@ -131,10 +133,21 @@ struct Cell {
     explicit Cell(const KWZDaoValue& v) : value(v) {}
 };
 
+// A real as the engine reads it as a whole number: cut toward zero and held to the
+// 64-bit range, NaN 0. (A real beyond that range has no whole number to convert to.)
+sqlite3_int64 RealAsInteger(double real) {
+    if (std::isnan(real)) return 0;
+    if (real <= -0x1p63) return std::numeric_limits<sqlite3_int64>::min();
+    if (real >= 0x1p63) return std::numeric_limits<sqlite3_int64>::max();
+    return static_cast<sqlite3_int64>(real);
+}
+
+// A whole-number member takes the engine's whole number of the value, narrowed to the
+// member's width as any stored whole number is.
 sqlite3_int64 AsInteger(const Cell& c) {
     switch (c.value.type) {
         case SQLITE_INTEGER: return c.value.integer;
-        case SQLITE_FLOAT: return static_cast<sqlite3_int64>(c.value.real);
+        case SQLITE_FLOAT: return RealAsInteger(c.value.real);
         case SQLITE_TEXT: return std::strtoll(c.bytes.data(), nullptr, 10);
         default: return 0;
     }

@@ -42,6 +42,7 @@ struct RecordDialogResult {
     int nResult = IDCANCEL;         // IDOK when the record was written
     bool bSubListsChanged = false;  // a sub-table was created or dropped
     LONG lIdentifier = 0;           // the [Identifier] written; 0 when not known
+    bool bRecordGone = false;       // an edit found its record removed or renumbered by another program
 };
 
 class IRecordDialogRunner {

@@ -107,6 +107,9 @@ private:
     void ShowTable(const CString& tableCode);
     void Step(int direction);
     void RunRecordDialog(int mode);
+    void ShowRecordAgain();
+    // Empties the record shown (number, values, description, kinds), as a new table does.
+    void ClearRecord();
     RecordDialogRequest MakeRequest(int mode) const;
     // The table a code reads: the code itself, or the current entry's sub-table.
     std::optional<CString> ReadTableOf(const CString& tableCode) const;

@@ -170,7 +170,8 @@ protected:
     int MessageBox(const CString& text, UINT type = MB_OK) { return m_prompt.MessageBox(text, type); }
 
     // OK: validation, then the write sequence; the dialog ends with IDOK only when the
-    // record is written. Cancel ends it with IDCANCEL and writes nothing.
+    // record is written. Cancel ends it with IDCANCEL and writes nothing. An edit whose
+    // record another program removed or renumbered stays open, and its result says so.
     void OnOK();
     void OnCancel() { m_nResult = IDCANCEL; }
 
@@ -191,6 +192,7 @@ private:
     std::set<int> m_unheldNumbers;  // set from a stored number they could not hold, since untouched
     int m_nResult = 0;  // 0 while the dialog runs
     LONG m_lWrittenIdentifier = 0;
+    bool m_bRecordGone = false;  // an OK found the record edited removed or renumbered
 };
 
 template <class Dialog>

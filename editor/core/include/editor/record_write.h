@@ -44,11 +44,16 @@ struct WriteOutcome {
     LONG identifier = 0;            // the [Identifier] written
     bool subTablesChanged = false;  // a sub-table was created or dropped
     int focusId = 0;                // the field to focus after a refusal; 0 for none
+    bool recordGone = false;        // the record edited is no longer under its identifier
 };
 
-// Mode 1 inserts a new record with the identifier MAX([Identifier]) + 1 of its table, read
-// inside the transaction; mode 2 rewrites the record currentNumber; any other mode writes
-// nothing. Then the sub-table changes run:
+// Mode 1 inserts a new record with the identifier one above the highest of its table
+// read as a number, and unused, found inside the transaction; mode 2 rewrites the record
+// currentNumber, and writes nothing when that rewrites no row (another program removed
+// or renumbered the record: "The record was removed or changed by another program.
+// Nothing was written.", stop icon, recordGone set) or more than one (rows share the
+// identifier: a stop box says so); any other mode writes nothing. Then the sub-table
+// changes run:
 // - a drop is left out when the name is empty, names no table, is no sub-table of the
 //   table object's kind, or is still named in [Sub-Table] by a row other than the one
 //   written (in any table);

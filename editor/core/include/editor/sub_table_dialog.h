@@ -50,11 +50,13 @@ protected:
     void LoadSubTable(const CString& style);
     // After the dialog's own checks: a name for the style "List" (emptyMessage), a name
     // that can be made, then the questions when a loaded sub-table would be given up.
+    // Only a Yes to one of them lets OK drop the loaded sub-table.
     bool ValidateSubTable(bool listStyle, const char* emptyMessage);
-    // The field's name with its prefix in front, unless it holds the prefix already;
-    // empty stays empty.
+    // The field's name with its prefix in front, unless it holds the prefix already or
+    // is the loaded name unchanged (kept as stored); empty stays empty.
     CString PrefixedSubTable() const { return Prefixed(m_strSubTable); }
-    // The sub-table field's text as [Sub-Table] receives it: with its prefix.
+    // The sub-table field's text as [Sub-Table] receives it: with its prefix, or as
+    // stored when it is the loaded name unchanged.
     CString ColumnText(int id, const CString& text) const override;
     // The sub-tables OK creates and drops after writing the record.
     std::vector<SubTableChange> SubTableChanges(bool listStyle) const;
@@ -65,4 +67,5 @@ private:
     bool CreatesSubTable(bool listStyle) const;
 
     std::span<const SubTablePrefix> m_prefixes;
+    bool m_bGiveUpAnswered = false;  // this OK's question (b) or (c) was answered Yes
 };
