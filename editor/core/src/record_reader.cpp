@@ -6,7 +6,6 @@
 #include "database/armor.h"
 #include "database/equipment.h"
 #include "database/races.h"
-#include "database/search_processor.h"
 #include "database/search_results.h"
 #include "database/skills.h"
 #include "database/spells.h"
@@ -114,15 +113,13 @@ bool Read(const CString& table, bool setType, LONG identifier, RecordRead& read)
     criterion.SetIdentifier(identifier);
     criterion.SetDatabase(EDITOR_DATABASE);
     if (setType) criterion.SetType(table);
-    CSearchProcessor* processor = GetSearchProcessor();
-    if (!processor) return false;
-    OwnedObArray results(processor->Search(&criterion));
-    if (!results || results->GetSize() == 0) return false;
     // The table class makes records of its own kind only.
-    const Item& item = *static_cast<const Item*>(results->GetAt(0));
-    if (item.GetID().IsEmpty()) return false;
-    Fill(item, read);
-    return true;
+    bool named = false;
+    LookUpFirstRecord<Item>(criterion, [&](const Item& item) {
+        named = !item.GetID().IsEmpty();
+        if (named) Fill(item, read);
+    });
+    return named;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "database_schema.h"
 #include "editor/editor_codes.h"
 #include "editor/stored_text.h"
+#include "editor_database.h"
 #include "platform/msgbox.h"
-#include "platform/winapp.h"
 
 namespace {
 
@@ -172,9 +172,8 @@ bool ChangeSubTable(CSearchProcessor& processor, CDaoDatabase& database, RecordW
 WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG currentNumber) {
     WriteOutcome outcome;
     if (mode != 1 && mode != 2) return outcome;
-    const CString file = AfxGetApp()->GetProfileString(PROFILE_DATABASE, EDITOR_DATABASE, "");
     CDaoDatabase database;
-    if (!OpenDatabase(&database, GetDatabaseDir(file))) {
+    if (!OpenEditorDatabase(database)) {
         prompt.MessageBox(MSG_NO_FURTHER_INFORMATION, MB_ICONSTOP);
         return outcome;
     }

@@ -90,14 +90,13 @@ struct Listed {
 };
 
 // The rule past the listed values: for v above `from` (or from `from` on, when
-// inclusive). A row without one has from = +infinity.
+// inclusive).
 struct Beyond {
     double from;
     bool inclusive;
     Answer answer;
 };
 
-constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr double kAlways = -std::numeric_limits<double>::infinity();
 constexpr Beyond Above(double from, Answer answer) { return {from, false, answer}; }
 constexpr Beyond FromOn(double from, Answer answer) { return {from, true, answer}; }
