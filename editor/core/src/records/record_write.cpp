@@ -12,11 +12,11 @@
 #include "KWZUtilities.h"
 #include "database/search_processor.h"
 #include "database/table_names.h"
-#include "database_schema.h"
 #include "editor/editor_codes.h"
-#include "editor/stored_text.h"
-#include "editor_database.h"
 #include "platform/msgbox.h"
+#include "records/database_schema.h"
+#include "records/editor_database.h"
+#include "records/stored_text.h"
 
 namespace {
 

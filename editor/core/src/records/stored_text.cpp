@@ -1,5 +1,5 @@
 // Stored lists and text lengths.
-#include "editor/stored_text.h"
+#include "records/stored_text.h"
 
 std::vector<CString> SplitStoredList(const CString& text) {
     std::vector<CString> entries;

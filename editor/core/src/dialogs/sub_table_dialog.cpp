@@ -1,8 +1,8 @@
 // Sub-table handling of the advantage and skill dialogs.
 #include "editor/sub_table_dialog.h"
 
-#include "editor/stored_text.h"
 #include "kwz_codes.h"
+#include "records/stored_text.h"
 
 namespace {
 

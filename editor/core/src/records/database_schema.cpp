@@ -1,6 +1,6 @@
 // The schema reader: the engine's table list and its description of a table's columns
 // (the table's name passed to it as a quoted literal).
-#include "database_schema.h"
+#include "records/database_schema.h"
 
 #include "KWZUtilities.h"
 #include "database/table_frame.h"

@@ -1,5 +1,5 @@
 // A label and its field as template rows.
-#include "template_rows.h"
+#include "layout/template_rows.h"
 
 void AddLabelledField(std::vector<ControlTemplate>& controls, const FieldColumn& column, LabelledField field) {
     unsigned style = CS_TABSTOP | CS_BORDER;

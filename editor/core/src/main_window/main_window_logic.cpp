@@ -3,8 +3,8 @@
 #include "editor/main_window_logic.h"
 
 #include "editor/editor_codes.h"
-#include "editor_database.h"
 #include "platform/dao.h"
+#include "records/editor_database.h"
 
 MainWindowLogic::MainWindowLogic(IPrompt& prompt, IRecordDialogRunner& dialogs)
     : m_prompt(prompt), m_dialogs(dialogs), m_menu(MainMenu()), m_strTableCode(TABLE_RACE) {

@@ -1,5 +1,5 @@
 // The user-defined database, opened by the name the profile gives it.
-#include "editor_database.h"
+#include "records/editor_database.h"
 
 #include "KWZUtilities.h"
 #include "editor/editor_codes.h"

@@ -1,11 +1,11 @@
 // Reading and writing an armor's covers and DR.
-#include "editor/armor_covers.h"
+#include "equipment_dialogs/armor_covers.h"
 
 #include <algorithm>
 
 #include "KWZUtilities.h"
 #include "editor/conversion_tables.h"
-#include "editor/stored_text.h"
+#include "records/stored_text.h"
 
 ArmorDR ReadArmorDR(const CString& storedDR) {
     const int slash = storedDR.Find('/');

@@ -7,8 +7,8 @@
 #include "database/skills.h"
 #include "editor/conversion_tables.h"
 #include "editor/editor_codes.h"
-#include "editor/stored_text.h"
 #include "kwz_codes.h"
+#include "records/stored_text.h"
 
 namespace {
 

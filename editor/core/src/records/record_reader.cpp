@@ -1,5 +1,5 @@
 // The record reader: one small filler per result record.
-#include "record_reader.h"
+#include "records/record_reader.h"
 
 #include "KWZUtilities.h"
 #include "database/advantages.h"

@@ -2,7 +2,7 @@
 // then the fields in two columns where they are short, the long ones across.
 #include "editor/record_templates.h"
 #include "editor/spell_dialog.h"
-#include "template_rows.h"
+#include "layout/template_rows.h"
 
 namespace {
 

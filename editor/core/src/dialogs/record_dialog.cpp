@@ -7,9 +7,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "database_schema.h"
-#include "editor/stored_text.h"
-#include "editor_database.h"
+#include "records/database_schema.h"
+#include "records/editor_database.h"
+#include "records/stored_text.h"
 
 namespace {
 

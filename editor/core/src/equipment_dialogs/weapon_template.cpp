@@ -4,7 +4,7 @@
 #include "editor/item_fields.h"
 #include "editor/record_templates.h"
 #include "editor/weapon_dialog.h"
-#include "template_rows.h"
+#include "layout/template_rows.h"
 
 namespace {
 

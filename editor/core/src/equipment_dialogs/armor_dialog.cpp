@@ -3,9 +3,9 @@
 
 #include "KWZUtilities.h"
 #include "database/armor.h"
-#include "editor/armor_covers.h"
 #include "editor/conversion_tables.h"
 #include "editor/editor_codes.h"
+#include "equipment_dialogs/armor_covers.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "editor/conversion_tables.h"
 #include "editor/editor_codes.h"
 #include "editor/main_window_logic.h"
-#include "editor/stored_text.h"
-#include "editor_database.h"
 #include "model/code_tables.h"
 #include "model/model_database.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"
-#include "record_reader.h"
+#include "records/editor_database.h"
+#include "records/record_reader.h"
+#include "records/stored_text.h"
 
 namespace {
 
