@@ -157,4 +157,8 @@ protected:
     CObArray* m_pEquipment;
     CObArray* m_pWeapons;
     CObArray* m_pNotes;
+
+private:
+    // Frees the five cargo lists with their items.
+    void DeleteCargo();
 };

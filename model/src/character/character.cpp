@@ -9,6 +9,7 @@
 #include "model/skill.h"
 #include "platform/archive.h"
 #include "platform/winapp.h"
+#include "storage/owned_list.h"
 
 IMPLEMENT_SERIAL(CChar_Character, CKWZBaseObject, 0)
 
@@ -24,12 +25,6 @@ constexpr CChar_Character::LocationRecord kResetSecondLocation = {0, 2, -100, 0}
 double StartingPoints() {
     return StringtoDouble(
         AfxGetApp()->GetProfileString(PROFILE_CHARACTER, PROFILE_STARTINGPOINTS, PROFILE_STARTINGPOINTS_DEFAULT));
-}
-
-void DeleteOwnedList(CObArray*& list) {
-    CKWZBaseObject::DeleteArrayElements(list);
-    delete list;
-    list = nullptr;
 }
 
 }  // namespace

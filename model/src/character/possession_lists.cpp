@@ -13,6 +13,7 @@
 #include "model/transport.h"
 #include "model/transport_animal.h"
 #include "model/weapons.h"
+#include "storage/owned_list.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ void FileMerging(CObArray* list, std::unique_ptr<Item> copy, Same&& same) {
             return;
         }
     }
-    list->Add(copy.get());
-    copy.release();  // the list owns it now
+    AppendOwned(list, std::move(copy));
 }
 
 // The copy of an armor piece: barding stays barding, so it keeps its own table.
@@ -101,9 +101,7 @@ BOOL CChar_Character::AddWeapon(CChar_Equipment_Base* weapon) {
 
 BOOL CChar_Character::AddTransportation(CChar_Transportation* transport) {
     if (!transport) return FALSE;
-    std::unique_ptr<CChar_Transportation> copy = CopyTransport(*transport);
-    m_pTransports->Add(copy.get());
-    copy.release();
+    AppendOwned(m_pTransports, CopyTransport(*transport));
     return TRUE;
 }
 

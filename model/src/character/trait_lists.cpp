@@ -2,6 +2,8 @@
 // skills, spells, styles, skill records and notes, charging and refunding their points,
 // and telling whether the character already owns an item. Which list and which copy
 // belong to an item are tables keyed by its list code or type code.
+#include <memory>
+
 #include "character/item_points.h"
 #include "kwz_codes.h"
 #include "model/advantage.h"
@@ -14,18 +16,9 @@
 #include "model/spell.h"
 #include "model/super_power.h"
 #include "platform/msgbox.h"
+#include "storage/owned_list.h"
 
 namespace {
-
-// Appends object to list; the object is deleted when the list cannot take it.
-void AppendOwned(CObArray* list, CObject* object) {
-    try {
-        list->Add(object);
-    } catch (...) {
-        delete object;
-        throw;
-    }
-}
 
 template <class T>
 CKWZBaseObject* CopyAs(const CKWZBaseObject* item) {
@@ -180,10 +173,10 @@ BOOL CChar_Character::AddAdDisadCopy(CString listCode, CChar_Ad_Disad* item) {
     if (!item) return FALSE;
     for (const ListRow& row : kLists) {
         if (row.listCode != listCode) continue;
-        CChar_Ad_Disad* copy = CopyAdvantage(*item);
+        std::unique_ptr<CChar_Ad_Disad> copy(CopyAdvantage(*item));
         copy->SetTypeCode(listCode);
-        AppendOwned(this->*row.list, copy);
-        Charge(copy->GetTotalPoints());
+        const CChar_Ad_Disad* filed = AppendOwned(this->*row.list, std::move(copy));
+        Charge(filed->GetTotalPoints());
         return TRUE;
     }
     return FALSE;
@@ -233,17 +226,13 @@ BOOL CChar_Character::AddSkillHeading(CChar_Skill_Heading* heading) {
 
 BOOL CChar_Character::AddCCharSkill(CChar_Skill* record) {
     if (!record) return FALSE;
-    auto* copy = new CChar_Skill(*record);
-    AppendOwned(m_pSkillRecords, copy);
-    Charge(copy->GetTotalCost());
+    Charge(AppendOwned(m_pSkillRecords, new CChar_Skill(*record))->GetTotalCost());
     return TRUE;
 }
 
 BOOL CChar_Character::AddMartialArtsStyle(CChar_Martial_Arts_Style* style) {
     if (!style) return FALSE;
-    auto* copy = new CChar_Martial_Arts_Style(*style);
-    AppendOwned(m_pStyles, copy);
-    Charge(copy->GetCost());
+    Charge(AppendOwned(m_pStyles, new CChar_Martial_Arts_Style(*style))->GetCost());
     return TRUE;
 }
 

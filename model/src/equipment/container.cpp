@@ -1,10 +1,13 @@
 // The equipment container: owned copies of its contents and their summed weights.
 #include "model/container.h"
 
+#include <memory>
+
 #include "KWZUtilities.h"
 #include "database/equipment.h"
 #include "equipment/equipment_copy.h"
 #include "platform/collections.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Equipment_Container, CChar_Equipment_Base, 0)
@@ -17,13 +20,15 @@ CChar_Equipment_Container::CChar_Equipment_Container(const CChar_Equipment_Conta
       m_nContainerVersion(kContainerVersion),
       m_dCapacityWeight(other.GetCapacityWeight()),
       m_pContents(new CObArray) {
-    for (int i = 0; i < other.GetContentsCount(); ++i) AddContent(other.GetContent(i));
+    try {
+        for (int i = 0; i < other.GetContentsCount(); ++i) AddContent(other.GetContent(i));
+    } catch (...) {
+        DeleteOwnedList(m_pContents);  // the destructor does not run for an unfinished copy
+        throw;
+    }
 }
 
-CChar_Equipment_Container::~CChar_Equipment_Container() {
-    CKWZBaseObject::DeleteArrayElements(m_pContents);
-    delete m_pContents;
-}
+CChar_Equipment_Container::~CChar_Equipment_Container() { DeleteOwnedList(m_pContents); }
 
 // Contents are read as owned items of the equipment family only.
 void CChar_Equipment_Container::Serialize(CArchive& ar) {
@@ -68,9 +73,9 @@ BOOL CChar_Equipment_Container::AddContent(const CChar_Equipment_Base* item) {
     if (!item || item == this) return FALSE;
     const CChar_Equipment_Container* container = FromItem(item);
     if (container && container->Holds(this)) return FALSE;
-    CChar_Equipment_Base* copy = CopyEquipmentItem(*item);
+    std::unique_ptr<CChar_Equipment_Base> copy(CopyEquipmentItem(*item));
     copy->SetCarriedCount(m_lCarriedCount > 0 ? copy->GetQuantity() : 0);
-    m_pContents->Add(copy);
+    AppendOwned(m_pContents, std::move(copy));
     ForgetName();
     return TRUE;
 }

@@ -10,6 +10,7 @@
 #include "model/note.h"
 #include "model/weapons.h"
 #include "platform/collections.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Transportation, CKWZBaseObject, 0)
@@ -31,18 +32,13 @@ void AddMerging(CObArray* list, Item* copy, Same same) {
             return;
         }
     }
-    list->Add(copy);
+    AppendOwned(list, copy);
 }
 
 void DeleteElementAt(CObArray* list, int index) {
     CObject* element = list->GetAt(index);
     list->RemoveAt(index);
     delete element;
-}
-
-void DeleteList(CObArray* list) {
-    CKWZBaseObject::DeleteArrayElements(list);
-    delete list;
 }
 
 }  // namespace
@@ -95,20 +91,23 @@ CChar_Transportation::CChar_Transportation(const CChar_Transportation& other)
       m_pEquipment(new CObArray),
       m_pWeapons(new CObArray),
       m_pNotes(new CObArray) {
-    for (int i = 0; i < other.GetEquipmentCount(); ++i) AddEquipment(other.GetEquipmentAt(i));
-    for (int i = 0; i < other.GetWeaponCount(); ++i) AddWeapon(other.GetWeaponAt(i));
-    for (int i = 0; i < other.GetArmorCount(); ++i) AddArmor(other.GetArmorAt(i));
-    for (int i = 0; i < other.GetBardingCount(); ++i) AddBarding(other.GetBardingAt(i));
-    for (int i = 0; i < other.GetNoteCount(); ++i) AddNote(other.GetNoteAt(i));
+    try {
+        for (int i = 0; i < other.GetEquipmentCount(); ++i) AddEquipment(other.GetEquipmentAt(i));
+        for (int i = 0; i < other.GetWeaponCount(); ++i) AddWeapon(other.GetWeaponAt(i));
+        for (int i = 0; i < other.GetArmorCount(); ++i) AddArmor(other.GetArmorAt(i));
+        for (int i = 0; i < other.GetBardingCount(); ++i) AddBarding(other.GetBardingAt(i));
+        for (int i = 0; i < other.GetNoteCount(); ++i) AddNote(other.GetNoteAt(i));
+    } catch (...) {
+        DeleteCargo();  // the destructor does not run for an unfinished copy
+        throw;
+    }
     LoadPicture();
 }
 
-CChar_Transportation::~CChar_Transportation() {
-    DeleteList(m_pEquipment);
-    DeleteList(m_pWeapons);
-    DeleteList(m_pArmor);
-    DeleteList(m_pBarding);
-    DeleteList(m_pNotes);
+CChar_Transportation::~CChar_Transportation() { DeleteCargo(); }
+
+void CChar_Transportation::DeleteCargo() {
+    for (CObArray** list : {&m_pEquipment, &m_pWeapons, &m_pArmor, &m_pBarding, &m_pNotes}) DeleteOwnedList(*list);
 }
 
 // Version 2 added the barding list and numbers 4 and 5, stored last. Number 1 is
@@ -237,7 +236,7 @@ bool CChar_Transportation::AddWeapon(const CChar_Equipment_Base* weapon) {
 
 bool CChar_Transportation::AddNote(const CChar_Note* note) {
     if (!note) return false;
-    m_pNotes->Add(new CChar_Note(*note));
+    AppendOwned(m_pNotes, new CChar_Note(*note));
     return true;
 }
 

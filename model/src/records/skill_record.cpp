@@ -7,6 +7,7 @@
 #include "model/skill_groups.h"
 #include "model/spell_colleges.h"
 #include "records/record_key.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Skill, CKWZBaseObject, 0)
@@ -34,19 +35,8 @@ CChar_Enhancement_Limitation* ModifierAt(const CObArray* list, int index) {
 
 BOOL AppendModifierCopy(CObArray* list, CChar_Enhancement_Limitation* modifier) {
     if (!modifier) return FALSE;
-    auto* copy = new CChar_Enhancement_Limitation(*modifier);
-    try {
-        list->Add(copy);
-    } catch (...) {
-        delete copy;
-        throw;
-    }
+    AppendOwned(list, new CChar_Enhancement_Limitation(*modifier));
     return TRUE;
-}
-
-void DeleteList(CObArray* list) {
-    CKWZBaseObject::DeleteArrayElements(list);
-    delete list;
 }
 
 }  // namespace
@@ -102,14 +92,14 @@ CChar_Skill::CChar_Skill(const CChar_Skill& other)
     try {
         m_pLimitations = CopyModifierList(other.m_pLimitations);
     } catch (...) {
-        DeleteList(m_pEnhancements);
+        DeleteOwnedList(m_pEnhancements);
         throw;
     }
 }
 
 CChar_Skill::~CChar_Skill() {
-    DeleteList(m_pEnhancements);
-    DeleteList(m_pLimitations);
+    DeleteOwnedList(m_pEnhancements);
+    DeleteOwnedList(m_pLimitations);
 }
 
 CString CChar_Skill::GetObjectType() const { return TYPE_SKILL_RECORD; }

@@ -3,6 +3,7 @@
 #include "model/skill_kinds.h"
 #include "platform/archive.h"
 #include "platform/collections.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Skill_MartialArtsStyleSelection, CKWZBaseObject, 0)
@@ -51,22 +52,25 @@ CChar_Skill_MartialArtsStyleSelection::CChar_Skill_MartialArtsStyleSelection(
       m_pMembers(new CObArray) {
     const SelectionKindRow* row = FindKind(m_nKind);
     const MemberClass members = row ? row->members : MemberClass::kNone;
-    for (int i = 0; i < other.m_pMembers->GetSize(); ++i) {
-        CObject* member = other.m_pMembers->GetAt(i);
-        if (!member) continue;
-        if (members == MemberClass::kSkill && member->IsKindOf(RUNTIME_CLASS(CChar_Skill_MartialArtsSkill)))
-            m_pMembers->Add(new CChar_Skill_MartialArtsSkill(*static_cast<CChar_Skill_MartialArtsSkill*>(member)));
-        else if (members == MemberClass::kManeuver &&
-                 member->IsKindOf(RUNTIME_CLASS(CChar_Skill_MartialArtsManeuver)))
-            m_pMembers->Add(
-                new CChar_Skill_MartialArtsManeuver(*static_cast<CChar_Skill_MartialArtsManeuver*>(member)));
+    try {
+        for (int i = 0; i < other.m_pMembers->GetSize(); ++i) {
+            CObject* member = other.m_pMembers->GetAt(i);
+            if (!member) continue;
+            if (members == MemberClass::kSkill && member->IsKindOf(RUNTIME_CLASS(CChar_Skill_MartialArtsSkill)))
+                AppendOwned(m_pMembers,
+                            new CChar_Skill_MartialArtsSkill(*static_cast<CChar_Skill_MartialArtsSkill*>(member)));
+            else if (members == MemberClass::kManeuver &&
+                     member->IsKindOf(RUNTIME_CLASS(CChar_Skill_MartialArtsManeuver)))
+                AppendOwned(m_pMembers, new CChar_Skill_MartialArtsManeuver(
+                                            *static_cast<CChar_Skill_MartialArtsManeuver*>(member)));
+        }
+    } catch (...) {
+        DeleteOwnedList(m_pMembers);  // the destructor does not run for an unfinished copy
+        throw;
     }
 }
 
-CChar_Skill_MartialArtsStyleSelection::~CChar_Skill_MartialArtsStyleSelection() {
-    DeleteArrayElements(m_pMembers);
-    delete m_pMembers;
-}
+CChar_Skill_MartialArtsStyleSelection::~CChar_Skill_MartialArtsStyleSelection() { DeleteOwnedList(m_pMembers); }
 
 void CChar_Skill_MartialArtsStyleSelection::Serialize(CArchive& ar) {
     CKWZBaseObject::Serialize(ar);
@@ -85,13 +89,13 @@ CString CChar_Skill_MartialArtsStyleSelection::GetObjectType() const { return TY
 
 BOOL CChar_Skill_MartialArtsStyleSelection::AddSkill(CChar_Skill_MartialArtsSkill* skill) {
     if (!skill) return FALSE;
-    m_pMembers->Add(new CChar_Skill_MartialArtsSkill(*skill));
+    AppendOwned(m_pMembers, new CChar_Skill_MartialArtsSkill(*skill));
     return TRUE;
 }
 
 BOOL CChar_Skill_MartialArtsStyleSelection::AddManeuver(CChar_Skill_MartialArtsManeuver* maneuver) {
     if (!maneuver) return FALSE;
-    m_pMembers->Add(new CChar_Skill_MartialArtsManeuver(*maneuver));
+    AppendOwned(m_pMembers, new CChar_Skill_MartialArtsManeuver(*maneuver));
     return TRUE;
 }
 

@@ -1,6 +1,8 @@
 // The serial conventions of the model's classes.
 #include "storage/serial.h"
 
+#include "storage/owned_list.h"
+
 int SerializeVersion(CArchive& ar, int& version, int current) {
     int stored = version;
     if (ar.IsStoring())
@@ -35,11 +37,6 @@ bool IsOneOf(const CObject* element, std::initializer_list<const CRuntimeClass*>
     for (const CRuntimeClass* kind : kinds)
         if (element->IsKindOf(kind)) return true;
     return false;
-}
-
-void DeleteList(CObArray* list) {
-    CKWZBaseObject::DeleteArrayElements(list);
-    delete list;
 }
 
 // Deletes a list that was read and refused. Its elements were read complete, and a bare
@@ -77,6 +74,6 @@ void ReadOwnedList(CArchive& ar, CObArray*& list, std::initializer_list<const CR
             throw CArchiveException(CArchiveException::badClass);
         }
     }
-    DeleteList(list);
+    DeleteOwnedList(list);
     list = read;
 }

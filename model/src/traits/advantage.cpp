@@ -7,6 +7,7 @@
 #include "database/advantages.h"
 #include "database/search_results.h"
 #include "model/enhancement.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 #include "traits/description_text.h"
 
@@ -64,17 +65,14 @@ CChar_Ad_Disad::CChar_Ad_Disad(const CChar_Ad_Disad& other)
     try {
         m_pLimitations = CopyModifierList(other.m_pLimitations);
     } catch (...) {
-        DeleteArrayElements(m_pEnhancements);
-        delete m_pEnhancements;
+        DeleteOwnedList(m_pEnhancements);
         throw;
     }
 }
 
 CChar_Ad_Disad::~CChar_Ad_Disad() {
-    DeleteArrayElements(m_pEnhancements);
-    delete m_pEnhancements;
-    DeleteArrayElements(m_pLimitations);
-    delete m_pLimitations;
+    DeleteOwnedList(m_pEnhancements);
+    DeleteOwnedList(m_pLimitations);
 }
 
 namespace {
@@ -170,14 +168,7 @@ CString CChar_Ad_Disad::LookupDatabaseText() {
 namespace {
 
 void AppendCopy(CObArray* list, CChar_Enhancement_Limitation* modifier) {
-    if (!modifier) return;
-    auto* copy = new CChar_Enhancement_Limitation(*modifier);
-    try {
-        list->Add(copy);
-    } catch (...) {
-        delete copy;
-        throw;
-    }
+    if (modifier) AppendOwned(list, new CChar_Enhancement_Limitation(*modifier));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "database/racial_enhlim.h"
 #include "database/search_results.h"
 #include "mechanics/cost_rounding.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 #include "traits/description_text.h"
 
@@ -121,11 +122,10 @@ CObArray* CopyModifierList(const CObArray* list) {
     try {
         for (int i = 0; i < list->GetSize(); ++i) {
             const auto* modifier = static_cast<const CChar_Enhancement_Limitation*>(list->GetAt(i));
-            if (modifier) copy->Add(new CChar_Enhancement_Limitation(*modifier));
+            if (modifier) AppendOwned(copy, new CChar_Enhancement_Limitation(*modifier));
         }
     } catch (...) {
-        CKWZBaseObject::DeleteArrayElements(copy);
-        delete copy;
+        DeleteOwnedList(copy);
         throw;
     }
     return copy;

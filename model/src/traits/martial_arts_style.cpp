@@ -2,22 +2,20 @@
 // recalculation of its members' levels.
 #include "model/martial_arts_style.h"
 
+#include <memory>
+
 #include "database/advantages.h"
 #include "database/search_results.h"
 #include "kwz_codes.h"
 #include "model/character.h"
 #include "model/checks_hook.h"
 #include "model/skill_kinds.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Martial_Arts_Style, CKWZBaseObject, 0)
 
 namespace {
-
-void DeleteList(CObArray* list) {
-    CKWZBaseObject::DeleteArrayElements(list);
-    delete list;
-}
 
 // A new list of copies of every member of source, in order (null members left out).
 template <class Member>
@@ -25,17 +23,10 @@ CObArray* CopyList(const CObArray* source) {
     auto* copy = new CObArray;
     try {
         for (int i = 0; i < source->GetSize(); ++i)
-            if (const CObject* member = source->GetAt(i)) {
-                auto* memberCopy = new Member(*static_cast<const Member*>(member));
-                try {
-                    copy->Add(memberCopy);
-                } catch (...) {
-                    delete memberCopy;
-                    throw;
-                }
-            }
+            if (const CObject* member = source->GetAt(i))
+                AppendOwned(copy, new Member(*static_cast<const Member*>(member)));
     } catch (...) {
-        DeleteList(copy);
+        DeleteOwnedList(copy);
         throw;
     }
     return copy;
@@ -101,7 +92,7 @@ CChar_Martial_Arts_Style::CChar_Martial_Arts_Style(const CChar_Martial_Arts_Styl
     // Each list is replaced as a whole, so a failing copy leaves only complete lists for
     // the destructor.
     auto replace = [](CObArray*& list, CObArray* copy) {
-        DeleteList(list);
+        DeleteOwnedList(list);
         list = copy;
     };
     try {
@@ -115,7 +106,7 @@ CChar_Martial_Arts_Style::CChar_Martial_Arts_Style(const CChar_Martial_Arts_Styl
     } catch (...) {
         for (CObArray* list : {m_pPrimarySkills, m_pSecondarySkills, m_pOptionalSkills, m_pManeuvers,
                                m_pCinematicSkills, m_pCinematicManeuvers, m_pSelections})
-            DeleteList(list);
+            DeleteOwnedList(list);
         throw;
     }
 }
@@ -123,7 +114,7 @@ CChar_Martial_Arts_Style::CChar_Martial_Arts_Style(const CChar_Martial_Arts_Styl
 CChar_Martial_Arts_Style::~CChar_Martial_Arts_Style() {
     for (CObArray* list : {m_pPrimarySkills, m_pSecondarySkills, m_pOptionalSkills, m_pManeuvers, m_pCinematicSkills,
                            m_pCinematicManeuvers, m_pSelections})
-        DeleteList(list);
+        DeleteOwnedList(list);
 }
 
 CString CChar_Martial_Arts_Style::GetObjectType() const { return TYPE_MA_STYLE; }
@@ -179,14 +170,9 @@ bool CChar_Martial_Arts_Style::IsSameStyle(const CChar_Martial_Arts_Style* other
 template <class Member>
 BOOL CChar_Martial_Arts_Style::AddNamedCopy(CObArray* list, Member* member) {
     if (!member) return FALSE;
-    auto* copy = new Member(*member);
-    try {
-        copy->SetStyleName(GetName());
-        list->Add(copy);
-    } catch (...) {
-        delete copy;
-        throw;
-    }
+    auto copy = std::make_unique<Member>(*member);
+    copy->SetStyleName(GetName());
+    AppendOwned(list, std::move(copy));
     return TRUE;
 }
 
@@ -211,13 +197,7 @@ BOOL CChar_Martial_Arts_Style::AddCinematicManeuver(CChar_Skill_MartialArtsManeu
 
 BOOL CChar_Martial_Arts_Style::AddStyleSelection(CChar_Skill_MartialArtsStyleSelection* selection) {
     if (!selection) return FALSE;
-    auto* copy = new CChar_Skill_MartialArtsStyleSelection(*selection);
-    try {
-        m_pSelections->Add(copy);
-    } catch (...) {
-        delete copy;
-        throw;
-    }
+    AppendOwned(m_pSelections, new CChar_Skill_MartialArtsStyleSelection(*selection));
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "model/enhancement.h"
 #include "platform/archive.h"
 #include "platform/collections.h"
+#include "storage/owned_list.h"
 #include "storage/serial.h"
 
 IMPLEMENT_SERIAL(CChar_Skill_SuperPower, CChar_Skill_Base, 0)
@@ -39,13 +40,18 @@ CChar_Skill_SuperPower::CChar_Skill_SuperPower(const CChar_Skill_SuperPower& oth
       m_lPowerLevel(other.m_lPowerLevel),
       m_lExtra(other.m_lExtra),
       m_pEnhancements(CopyModifierList(other.m_pEnhancements)),
-      m_pLimitations(CopyModifierList(other.m_pLimitations)) {}
+      m_pLimitations(nullptr) {
+    try {
+        m_pLimitations = CopyModifierList(other.m_pLimitations);
+    } catch (...) {
+        DeleteOwnedList(m_pEnhancements);
+        throw;
+    }
+}
 
 CChar_Skill_SuperPower::~CChar_Skill_SuperPower() {
-    DeleteArrayElements(m_pEnhancements);
-    delete m_pEnhancements;
-    DeleteArrayElements(m_pLimitations);
-    delete m_pLimitations;
+    DeleteOwnedList(m_pEnhancements);
+    DeleteOwnedList(m_pLimitations);
 }
 
 // Version 2 added the base cost and the cost per level after the lists.
@@ -101,11 +107,11 @@ CString CChar_Skill_SuperPower::GetDatabaseDescription() {
 BOOL CChar_Skill_SuperPower::IsSameSkill(CChar_Skill_SuperPower* other) const { return IsSameIdentity(other); }
 
 void CChar_Skill_SuperPower::AddEnhancement(CChar_Enhancement_Limitation* enhancement) {
-    if (enhancement) m_pEnhancements->Add(new CChar_Enhancement_Limitation(*enhancement));
+    if (enhancement) AppendOwned(m_pEnhancements, new CChar_Enhancement_Limitation(*enhancement));
 }
 
 void CChar_Skill_SuperPower::AddLimitation(CChar_Enhancement_Limitation* limitation) {
-    if (limitation) m_pLimitations->Add(new CChar_Enhancement_Limitation(*limitation));
+    if (limitation) AppendOwned(m_pLimitations, new CChar_Enhancement_Limitation(*limitation));
 }
 
 int CChar_Skill_SuperPower::GetEnhancementCount() const { return m_pEnhancements->GetSize(); }
