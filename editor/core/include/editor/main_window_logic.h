@@ -115,6 +115,9 @@ private:
     std::optional<CString> ReadTableOf(const CString& tableCode) const;
     void FillValues(const TableLayout& layout, const FieldValues& values, LONG identifier, const CString& table);
     LONG NeighbourIdentifier(const CString& table, LONG from, int direction) const;
+    // The nearest record after (direction +1) or before (-1) from in the current table
+    // that DisplayRecord shows; 0 when there is none.
+    LONG ShowableNeighbour(LONG from, int direction) const;
     void BuildSubListMenu(const SubListKind& kind);
     void RemoveSubListMenu(const CString& title);
     const CSubListMenuItem* FindSubList(const std::optional<SubListKey>& key) const;
