@@ -4,7 +4,9 @@
 // command; message boxes go through the prompt and record dialogs through the runner.
 //
 // Records of a table are numbered: record n is the row whose [Identifier] is n. The
-// identifiers may leave gaps, so the highest can lie beyond the table's record count.
+// identifiers may leave gaps, so the highest can lie beyond the table's record count; a
+// row whose [Identifier] is no whole number from 1 to 2147483647 (another program may
+// store any value there) is no record the window shows.
 // Everything is read from the user-defined database.
 #pragma once
 #include <array>
