@@ -2,6 +2,7 @@
 #include "record_dialog_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QtGui/QTextCursor>
 #include <QtGui/QValidator>
@@ -46,14 +47,31 @@ void SetEntries(ListWidget& widget, const std::vector<CString>& entries) {
     widget.addItems(items);
 }
 
-// Lets an edit field take only what its dialog accepts as typed (texts set by the view
-// itself are not asked about).
+// A change to a field's text, ending at cursor, as its dialog takes it: what does not
+// fit is cut. Positions count the text's 16-bit units, the dialog's count bytes.
+struct FittedChange {
+    QString text;
+    int cursor;
+};
+
+FittedChange FitChange(const CRecordDialog& dialog, int id, const QString& text, int cursor) {
+    const CRecordDialog::TypedText taken = dialog.FitTyped(id, FromQt(text), FromQt(text.left(cursor)).GetLength());
+    const QString fitted = ToQt(taken.text);
+    return {fitted, static_cast<int>(ToQt(taken.text.Left(taken.end)).size())};
+}
+
+// Lets a one-line field take only what its dialog takes as typed or pasted, cut to fit.
 class CTypedTextValidator : public QValidator {
 public:
     CTypedTextValidator(const CRecordDialog& dialog, int id, QObject* parent)
         : QValidator(parent), m_dialog(dialog), m_id(id) {}
-    State validate(QString& input, int&) const override {
-        return m_dialog.AcceptsTyped(m_id, FromQt(input)) ? Acceptable : Invalid;
+    State validate(QString& input, int& cursor) const override {
+        FittedChange fitted = FitChange(m_dialog, m_id, input, cursor);
+        // Nothing of the change fits: the field undoes it itself, keeping its undo steps.
+        if (fitted.text != input && fitted.text == ToQt(m_dialog.Controls()[m_id].text)) return Invalid;
+        input = std::move(fitted.text);
+        cursor = fitted.cursor;
+        return Acceptable;
     }
 
 private:
@@ -90,12 +108,7 @@ void CRecordDialogView::Connect(const ControlTemplate& control, QWidget* widget)
         case ControlKind::MultiLineEdit: {
             auto* edit = static_cast<QPlainTextEdit*>(widget);
             connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
-                if (m_mirroring) return;
-                const CString text = FromQt(edit->toPlainText());
-                if (m_dialog.AcceptsTyped(id, text))
-                    m_dialog.SetText(id, text);
-                else
-                    TakeBack(*edit, id);
+                if (!m_mirroring) TakeFitting(*edit, id);
             });
             break;
         }
@@ -135,17 +148,20 @@ void CRecordDialogView::Connect(const ControlTemplate& control, QWidget* widget)
     }
 }
 
-// A change the field does not take: its text as the dialog holds it, the cursor where
-// it stood before the change.
-void CRecordDialogView::TakeBack(QPlainTextEdit& edit, int id) {
-    const QString kept = ToQt(m_dialog.Controls()[id].text);
-    const int cursor = edit.textCursor().position() - (edit.toPlainText().size() - kept.size());
-    m_mirroring = true;
-    edit.setPlainText(kept);
-    QTextCursor at = edit.textCursor();
-    at.setPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
-    edit.setTextCursor(at);
-    m_mirroring = false;
+// A field of several lines has no validator: its change is cut to fit after it is made,
+// the cursor left behind what went in.
+void CRecordDialogView::TakeFitting(QPlainTextEdit& edit, int id) {
+    const QString text = edit.toPlainText();
+    const FittedChange fitted = FitChange(m_dialog, id, text, edit.textCursor().position());
+    if (fitted.text != text) {
+        m_mirroring = true;
+        edit.setPlainText(fitted.text);
+        QTextCursor at = edit.textCursor();
+        at.setPosition(std::clamp(fitted.cursor, 0, static_cast<int>(fitted.text.size())));
+        edit.setTextCursor(at);
+        m_mirroring = false;
+    }
+    m_dialog.SetText(id, FromQt(fitted.text));
 }
 
 void CRecordDialogView::reject() {

@@ -30,7 +30,7 @@ public:
 
 private:
     void Connect(const ControlTemplate& control, QWidget* widget);
-    void TakeBack(QPlainTextEdit& edit, int id);
+    void TakeFitting(QPlainTextEdit& edit, int id);
     // After an event: the logic's state into the widgets, and the end once it has ended.
     void AfterEvent();
     void Mirror();

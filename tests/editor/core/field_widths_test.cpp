@@ -77,3 +77,46 @@ TEST_F(RecordDialogTest, ALongerTextLoadedIntoAFieldCanBeShortenedAndIsRefusedAt
     EXPECT_EQ(boxes.Last().text, "Description is too long! Please enter at most 50 characters.");
     EXPECT_EQ(Stored("Races", 1, "ID"), "Elf");
 }
+
+// A paste (or any change) longer than the field's room: the start of the new part that
+// fits goes in where it was put, the rest is cut, and the cursor stands behind it.
+TEST_F(RecordDialogTest, AChangeTooLongForTheFieldKeepsTheStartOfItsNewPartThatFits) {
+    struct Case {
+        const char* name;
+        RecordDialogRequest request;
+        int field;
+        CString before;  // the field's text
+        CString after;   // the field's text with the paste
+        int end;         // the byte where the paste ends in after
+        CString taken;
+        int takenEnd;
+    };
+    const RecordDialogRequest race = AddRequest(RecordKind::Race, 3);
+    const Case cases[] = {
+        {"into an empty field", race, IDC_RACE_NAME, "", Letters(60), 60, Letters(50), 50},
+        {"into the middle", race, IDC_RACE_NAME, "Dwarf", "Dw" + Letters(50, "p") + "arf", 52,
+         "Dw" + Letters(45, "p") + "arf", 47},
+        {"over a selection", race, IDC_RACE_NAME, "Dwarf", "D" + Letters(60, "p") + "f", 61, "D" + Letters(48, "p") + "f",
+         49},
+        // The text behind the paste is told from the paste by where the paste ends.
+        {"ending in the letters behind it", race, IDC_RACE_NAME, Letters(49, "a"), "aba" + Letters(48, "a"), 3,
+         "ab" + Letters(48, "a"), 2},
+        {"of letters of two bytes", race, IDC_RACE_NAME, "", Letters(60, "\xC3\xA9"), 120, Letters(50, "\xC3\xA9"), 100},
+        {"over a loaded text longer than the column", race, IDC_RACE_NAME, Letters(60), Letters(70, "y"), 70,
+         Letters(50, "y"), 50},
+        {"that fits", race, IDC_RACE_NAME, "Dwarf", "Dwarf" + Letters(45), 50, "Dwarf" + Letters(45), 50},
+        // The prefix a sub-table's name gets takes its room, unless the name brings it.
+        {"into a sub-table's name", AddRequest(RecordKind::AdDisad, 3, "AD"), IDC_SUBTABLE, "", Letters(60), 60,
+         Letters(39), 39},
+        {"into a sub-table's name with its prefix", AddRequest(RecordKind::AdDisad, 3, "AD"), IDC_SUBTABLE, "",
+         "Advantages-" + Letters(60), 71, "Advantages-" + Letters(39), 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CRecordDialog> dialog = Open<CRecordDialog>(c.request);
+        dialog->SetText(c.field, c.before);
+        const CRecordDialog::TypedText taken = dialog->FitTyped(c.field, c.after, c.end);
+        EXPECT_EQ(taken.text, c.taken);
+        EXPECT_EQ(taken.end, c.takenEnd);
+    }
+}

@@ -126,3 +126,43 @@ TEST_F(FirstStartTest, ABrokenSchemaLeavesNoDatabase) {
     EXPECT_FALSE(fs::exists(database));
     EXPECT_FALSE(fs::exists(database + ".new"));
 }
+
+// Every failure of the first start is reported, each with its reason.
+TEST_F(FirstStartTest, ReportsEveryFailureWithItsReason) {
+    struct Case {
+        const char* name;
+        const char* variable;
+        std::string value;
+        std::vector<std::string> reports;  // the error's lines
+    };
+    const Case cases[] = {
+        {"a data folder that cannot be made",
+         "XDG_DATA_HOME",
+         "/proc/self/cannot",
+         {"The folder /proc/self/cannot/kwzdrask/templates cannot be made: No such file or directory.",
+          "The user-defined database /proc/self/cannot/kwzdrask/userdefined.db cannot be created: "}},
+        {"a data folder whose name holds a line break",
+         "XDG_DATA_HOME",
+         home.File("da\nta"),
+         {"The profile " + profile + " cannot be written: the name of the data folder, from XDG_DATA_HOME or HOME, "
+                                     "holds a line break."}},
+        {"a profile folder that cannot be made",
+         "XDG_CONFIG_HOME",
+         "/proc/self/cannot",
+         {"The profile /proc/self/cannot/Corvessa/KWZDrask Editor.ini cannot be written: No such file or directory."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kwztest::ScopedEnv variable(c.variable, c.value);
+        const FirstStartResult result = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+        EXPECT_FALSE(result.databaseCreated);
+        std::vector<std::string> lines;
+        std::istringstream error(result.error.str());
+        for (std::string line; std::getline(error, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.reports.size()) << result.error;
+        for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(c.reports[i], 0), 0u) << lines[i];
+        EXPECT_GT(lines.back().size(), c.reports.back().size() - 1) << "a reason follows";
+        std::error_code ec;
+        fs::remove(profile, ec);
+    }
+}

@@ -2,6 +2,7 @@
 // dialogs: what goes to the dialog and what the window shows after it.
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "editor/editor_codes.h"
 #include "main_window_test.h"
@@ -82,9 +83,57 @@ TEST_F(MainWindowTest, ATableWhoseFirstRecordHasNoNameIsReachedWithNext) {
     EXPECT_EQ(window.CurrentRecord(), 2);
     EXPECT_EQ(window.Value(1), "Bad Temper");
     EXPECT_EQ(window.Value(3), "Multiple Per w/ Description");
-    EXPECT_EQ(ButtonStates(), (Buttons{true, true, false, true}));
-    window.OnPrevious();  // nothing named before it: the record stays
-    EXPECT_EQ(window.CurrentRecord(), 2);
+    EXPECT_EQ(ButtonStates(), (Buttons{false, true, false, true}));  // nothing named before it
+}
+
+// Rows that other programs wrote, into the races as the editor makes them or as another
+// program declares them (an [Identifier] of another type holds texts and reals too):
+// Next and Previous are enabled only toward a record they show, and step through every
+// such record in order of its number, with no overflow at the last number.
+TEST_F(MainWindowTest, NextAndPreviousGoOnlyToRecordsTheyCanShow) {
+    struct Case {
+        const char* name;
+        const char* identifierType;  // none: the editor's own table with its races 1 to 3
+        std::string rows;            // (identifier, name) pairs, added after races 1 to 3
+        std::vector<LONG> records;   // from record 1, as Next reaches them
+    };
+    const Case cases[] = {
+        {"a number past 32 bits", nullptr, "(4294967297,'Giant')", {1, 2, 3}},
+        {"the last 32-bit number, with more beyond it", nullptr,
+         "(2147483647,'Last'),(4294967297,'Giant'),(9223372036854775807,'Highest')", {1, 2, 3, 2147483647}},
+        {"numbers below 1", nullptr, "(-1,'Negative'),(0,'Zero')", {1, 2, 3}},
+        {"texts, reals and a number shared by two rows", "INTEGER",
+         "('12abc','Junk'),(4.5,'Half'),(1e19,'Huge'),(4,''),(4,'Second of 4'),(5.0,'Five')", {1, 2, 3, 5}},
+        {"numbers kept as texts", "TEXT", "('010','Padded'),('10','Ten')", {1, 2, 3, 10}},
+        {"numbers, reals and texts kept as they come", "", "('4','Text'),(5.0,'Five')", {1, 2, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string sql;
+        if (c.identifierType) {
+            sql = std::string("DROP TABLE [Races];\nCREATE TABLE [Races] ([Identifier] ") + c.identifierType +
+                  ",[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
+                  "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\n"
+                  "INSERT INTO [Races] ([Identifier],[ID]) VALUES (1,'Elf'),(2,'Dwarf'),(3,'Orc');\n";
+        }
+        kwztest::ExecuteOn(s_suite.Path(), sql + "INSERT INTO [Races] ([Identifier],[ID]) VALUES " + c.rows + ";");
+        window.ChooseTable("RACE");
+        std::vector<LONG> forward{window.CurrentRecord()};
+        for (int step = 0; step < 8 && window.Controls().nextEnabled; ++step) {
+            window.OnNext();
+            forward.push_back(window.CurrentRecord());
+        }
+        EXPECT_EQ(forward, c.records);
+        std::vector<LONG> back{window.CurrentRecord()};
+        for (int step = 0; step < 8 && window.Controls().previousEnabled; ++step) {
+            window.OnPrevious();
+            back.insert(back.begin(), window.CurrentRecord());
+        }
+        EXPECT_EQ(back, c.records);
+        EXPECT_EQ(ButtonStates(), (Buttons{false, true, true, true}));
+        kwztest::ResetEditorDatabase(s_suite.Path());
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 TEST_F(MainWindowTest, ChoosingTheCurrentTableAgainShowsItsFirstRecord) {

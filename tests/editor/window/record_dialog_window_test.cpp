@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -123,6 +125,13 @@ QStringList Items(CRecordDialogView& view, int id) {
     for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
     return items;
 }
+
+// The races of a database that keeps their text descriptions in twenty characters.
+const char* const kRacesWithNarrowDescriptions =
+    "DROP TABLE [Races];\n"
+    "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),"
+    "[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),[KIT Filename] TEXT(255),"
+    "[Sub-Table] TEXT(50),[Description] TEXT(20));";
 
 void Picture(CRecordDialogView& view, const char* name) {
     EXPECT_TRUE(view.grab().save(QString(KWZ_BINARY_DIR "/editor_dialog_") + name + ".png")) << name;
@@ -454,12 +463,7 @@ TEST_F(RecordDialogWindowTest, AFieldStopsTakingCharactersAtItsColumnsWidth) {
 }
 
 TEST_F(RecordDialogWindowTest, AFieldOfSeveralLinesStopsAtItsColumnsWidthToo) {
-    // A database whose races keep their text descriptions in twenty characters.
-    kwztest::ExecuteOn(s_suite.Path(), "DROP TABLE [Races];\n"
-                                       "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,"
-                                       "[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,"
-                                       "[Page] TEXT(50),[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),"
-                                       "[Description] TEXT(20));");
+    kwztest::ExecuteOn(s_suite.Path(), kRacesWithNarrowDescriptions);
     window->OnCommand(ID_EDITORS_RACE);
     Press(IDC_ADD_BTN, [](CRecordDialogView& race) {
         auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
@@ -476,6 +480,49 @@ TEST_F(RecordDialogWindowTest, AFieldOfSeveralLinesStopsAtItsColumnsWidthToo) {
         QTest::keyClicks(text, "Z");
         EXPECT_EQ(text->toPlainText(), QString(4, 'd') + "Z" + QString(15, 'd'));
     });
+}
+
+// A paste longer than the field's room, with Ctrl+V on the field a person has clicked:
+// what fits goes in where the cursor stood, the rest is cut, in fields of one line and
+// of several alike.
+TEST_F(RecordDialogWindowTest, APasteLongerThanAFieldGoesInAsFarAsItFits) {
+    kwztest::ExecuteOn(s_suite.Path(), kRacesWithNarrowDescriptions);
+    window->OnCommand(ID_EDITORS_RACE);
+    const QString name = "Dw" + QString(45, 'p') + "arf";
+    const QString description = "Tall folk\nwho keeps.";
+    Press(IDC_ADD_BTN, [&](CRecordDialogView& race) {
+        auto pasteAt = [&](QWidget& field, int cursor, const QString& clip) {
+            kwztest::ClickAsPerson(field);
+            if (auto* line = qobject_cast<QLineEdit*>(&field)) line->setCursorPosition(cursor);
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(&field)) {
+                QTextCursor at = edit->textCursor();
+                at.setPosition(cursor);
+                edit->setTextCursor(at);
+            }
+            QGuiApplication::clipboard()->setText(clip);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        };
+        auto* line = race.ControlAs<QLineEdit>(IDC_RACE_NAME);
+        Type(race, IDC_RACE_NAME, "Dwarf");
+        pasteAt(*line, 2, QString(60, 'p'));
+        EXPECT_EQ(line->text(), name);
+        EXPECT_EQ(line->cursorPosition(), 47);
+
+        auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
+        Type(race, IDC_TEXT_DESCRIPTION, "Tall.");
+        pasteAt(*text, 4, " folk\nwho keeps to the hills");
+        EXPECT_EQ(text->toPlainText(), description);
+        EXPECT_EQ(text->textCursor().position(), 19);
+
+        Choose(race, IDC_CATEGORY, "All");
+        Type(race, IDC_RACE_KIT_FILE, "x.kit");
+        Picture(race, "race_pasted");
+        Click(race, IDOK);
+        EXPECT_FALSE(race.isVisible());
+    });
+    EXPECT_EQ(Stored("Races", 1, "ID"), CString(name.toStdString()));
+    EXPECT_EQ(Stored("Races", 1, "Description"), CString(description.toStdString()));
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 
 TEST_F(RecordDialogWindowTest, TheFileChooserTakesTheNameOfANewFile) {

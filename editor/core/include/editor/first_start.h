@@ -22,7 +22,7 @@ CString InstalledSchemaPath();
 struct FirstStartResult {
     bool profileCreated = false;
     bool databaseCreated = false;
-    CString error;  // what could not be made, for the user; empty when all went well
+    CString error;  // what could not be made and why, a line for each, for the user; empty when all went well
 };
 
 // When app's profile file does not exist, writes it with [FILE LOCATIONS] DATABASE = the

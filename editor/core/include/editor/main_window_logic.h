@@ -4,7 +4,9 @@
 // command; message boxes go through the prompt and record dialogs through the runner.
 //
 // Records of a table are numbered: record n is the row whose [Identifier] is n. The
-// identifiers may leave gaps, so the highest can lie beyond the table's record count.
+// identifiers may leave gaps, so the highest can lie beyond the table's record count; a
+// row whose [Identifier] is no whole number from 1 to 2147483647 (another program may
+// store any value there) is no record the window shows.
 // Everything is read from the user-defined database.
 #pragma once
 #include <array>
@@ -115,6 +117,9 @@ private:
     std::optional<CString> ReadTableOf(const CString& tableCode) const;
     void FillValues(const TableLayout& layout, const FieldValues& values, LONG identifier, const CString& table);
     LONG NeighbourIdentifier(const CString& table, LONG from, int direction) const;
+    // The nearest record after (direction +1) or before (-1) from in the current table
+    // that DisplayRecord shows; 0 when there is none.
+    LONG ShowableNeighbour(LONG from, int direction) const;
     void BuildSubListMenu(const SubListKind& kind);
     void RemoveSubListMenu(const CString& title);
     const CSubListMenuItem* FindSubList(const std::optional<SubListKey>& key) const;

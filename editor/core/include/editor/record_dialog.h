@@ -105,6 +105,17 @@ public:
     // shortened. OK checks every text against its column in any case.
     bool AcceptsTyped(int id, const CString& text) const;
 
+    // A change the user makes to edit field id (typing, a paste, a drop): text is the
+    // field's text after it, the changed part ending at byte end. What the field cannot
+    // take whole it takes as an edit field with a text limit takes a paste: the start of
+    // the new part that fits goes in, the rest is cut. The text the field takes, and the
+    // byte where its new part now ends (for the cursor).
+    struct TypedText {
+        CString text;
+        int end = 0;
+    };
+    TypedText FitTyped(int id, const CString& text, int end) const;
+
     bool Ended() const { return m_nResult != 0; }
     virtual RecordDialogResult Result() const;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "records/database_schema.h"
 #include "records/editor_database.h"
@@ -66,6 +67,23 @@ CString UnitsText(LONGLONG units, int scale, int places) {
     return text;
 }
 
+// The longest start of text that holds at most count characters. The count grows at the
+// first byte of each character, so that start ends where a character ends.
+CString FirstCharacters(const CString& text, int count) {
+    int low = 0;
+    int high = text.GetLength();
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (CharacterCount(text.Left(middle)) <= count)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return text.Left(low);
+}
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
 
 CRecordDialog::CRecordDialog(const DialogTemplate& dialog, IPrompt& prompt) : m_controls(dialog), m_prompt(prompt) {}
@@ -91,6 +109,36 @@ bool CRecordDialog::AcceptsTyped(int id, const CString& text) const {
     const ControlState& state = m_controls[id];
     if (state.width <= 0) return true;
     return CharacterCount(ColumnText(id, text)) <= state.width || CharacterCount(text) <= CharacterCount(state.text);
+}
+
+CRecordDialog::TypedText CRecordDialog::FitTyped(int id, const CString& text, int end) const {
+    if (AcceptsTyped(id, text)) return {text, end};
+    // The text before the change and after it share a head and a tail; the tail lies
+    // behind the end of the change, and each ends between two characters.
+    const std::string_view before = m_controls[id].text.str();
+    const std::string_view after = text.str();
+    const size_t changeEnd = std::min(static_cast<size_t>(std::max(end, 0)), after.size());
+    size_t tail = 0;
+    while (tail < before.size() && tail < after.size() - changeEnd &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    while (tail > 0 && IsContinuationByte(after[after.size() - tail])) --tail;
+    size_t head = 0;
+    while (head < before.size() - tail && head < after.size() - tail && before[head] == after[head]) ++head;
+    while (head > 0 && head < after.size() && IsContinuationByte(after[head])) --head;
+    const CString headText(after.substr(0, head));
+    const CString tailText(after.substr(after.size() - tail));
+    const CString kept = headText + tailText;
+
+    // Head and tail alone are a part of the text before, so the field takes them. The new
+    // part is cut to the room the column leaves, then shortened while the column would
+    // still not take it (a sub-table's name may gain a prefix).
+    const int room = std::max(m_controls[id].width - CharacterCount(ColumnText(id, kept)), 0);
+    CString added = FirstCharacters(CString(after.substr(head, after.size() - tail - head)), room);
+    for (int count = CharacterCount(added); count > 0; added = FirstCharacters(added, --count))
+        if (AcceptsTyped(id, headText + added + tailText))
+            return {headText + added + tailText, static_cast<int>(head) + added.GetLength()};
+    return {kept, static_cast<int>(head)};
 }
 
 void CRecordDialog::LoadFieldWidths() {

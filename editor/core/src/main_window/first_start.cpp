@@ -81,6 +81,33 @@ CString MakeTemplateFolder(CWinApp& app) {
     return "The folder " + folder + " cannot be made: " + CString(ec.message()) + ".";
 }
 
+// Writes a new profile's entries; why it cannot, or the empty text.
+CString WriteNewProfile(CWinApp& app, const CString& dataFolder) {
+    // An entry is one line, so a folder whose name holds a line break cannot be named.
+    if (dataFolder.FindOneOf("\r\n") >= 0)
+        return "the name of the data folder, from XDG_DATA_HOME or HOME, holds a line break.";
+    const struct {
+        CString section, key, value;
+    } entries[] = {
+        {kFileLocations, kDatabaseFolder, dataFolder},
+        {kFileLocations, kTemplateFolder, DefaultTemplateFolder()},
+        {PROFILE_DATABASE, SOURCE_USERDEFINED, kUserDatabaseFileName},
+    };
+    for (const auto& entry : entries) {
+        errno = 0;
+        if (!app.WriteProfileString(entry.section, entry.key, entry.value))
+            return errno != 0 ? CString(std::strerror(errno)) + "." : CString("the file cannot be read as settings.");
+    }
+    return CString();
+}
+
+// Adds one failure to the report, on a line of its own.
+void Report(CString& report, const CString& failure) {
+    if (failure.IsEmpty()) return;
+    if (!report.IsEmpty()) report += "\n";
+    report += failure;
+}
+
 }  // namespace
 
 CString DefaultDataFolder() {
@@ -102,16 +129,15 @@ FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath) {
     const CString dataFolder = DefaultDataFolder();
     std::error_code ec;
     if (!fs::exists(app.GetProfilePath().str(), ec)) {
-        if (!app.WriteProfileString(kFileLocations, kDatabaseFolder, dataFolder) ||
-            !app.WriteProfileString(kFileLocations, kTemplateFolder, DefaultTemplateFolder()) ||
-            !app.WriteProfileString(PROFILE_DATABASE, SOURCE_USERDEFINED, kUserDatabaseFileName)) {
-            result.error = "The profile " + app.GetProfilePath() + " cannot be written.";
+        const CString failure = WriteNewProfile(app, dataFolder);
+        if (!failure.IsEmpty()) {
+            result.error = "The profile " + app.GetProfilePath() + " cannot be written: " + failure;
             return result;
         }
         result.profileCreated = true;
     }
 
-    result.error = MakeTemplateFolder(app);
+    Report(result.error, MakeTemplateFolder(app));
 
     const CString file = app.GetProfileString(PROFILE_DATABASE, SOURCE_USERDEFINED, "");
     if (file.IsEmpty()) return result;
@@ -120,6 +146,6 @@ FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath) {
     if (fs::weakly_canonical(database.parent_path(), ec) != fs::weakly_canonical(dataFolder.str(), ec)) return result;
     const CString failure = CreateDatabase(database, schemaPath);
     result.databaseCreated = failure.IsEmpty();
-    if (!failure.IsEmpty()) result.error = failure;
+    Report(result.error, failure);
     return result;
 }

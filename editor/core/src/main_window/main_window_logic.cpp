@@ -2,6 +2,8 @@
 // and the hand-over to the record dialogs.
 #include "editor/main_window_logic.h"
 
+#include <limits>
+
 #include "editor/editor_codes.h"
 #include "platform/dao.h"
 #include "records/editor_database.h"
@@ -109,12 +111,12 @@ void MainWindowLogic::CheckTableMenuItem(const CString& oldCode, const CString& 
 }
 
 void MainWindowLogic::UpdateNavigationButtons() {
-    m_controls.previousEnabled = m_lCurrentRecord > 1;
+    // Identifiers may have gaps, and other programs may store numbers that name no record,
+    // so neither the record count nor the number shown says what lies either way: each
+    // button asks for the record it would show.
+    m_controls.previousEnabled = ShowableNeighbour(m_lCurrentRecord, -1) != 0;
     m_controls.editEnabled = m_lCurrentRecord != 0;
-    // Identifiers may have gaps, so the record count says nothing of what lies after the
-    // record shown: Next asks for the next named record itself.
-    const std::optional<CString> table = ReadTableOf(m_strTableCode);
-    m_controls.nextEnabled = table && NeighbourIdentifier(*table, m_lCurrentRecord, +1) != 0;
+    m_controls.nextEnabled = ShowableNeighbour(m_lCurrentRecord, +1) != 0;
     m_controls.addEnabled = true;
 }
 
@@ -126,16 +128,10 @@ void MainWindowLogic::OnNext() {
     Guarded([&] { Step(+1); });
 }
 
-// Shows the neighbouring record; a missing or nameless one is stepped over to the next
-// existing record in that direction, so no record lies beyond a gap out of reach.
+// Shows the nearest record in that direction that can be shown, stepping over missing
+// and nameless ones, so no record lies beyond a gap out of reach.
 void MainWindowLogic::Step(int direction) {
-    const LONG target = m_lCurrentRecord + direction;
-    if (target >= 1 && !DisplayRecord(target, m_strTableCode, 0)) {
-        if (std::optional<CString> table = ReadTableOf(m_strTableCode)) {
-            if (LONG next = NeighbourIdentifier(*table, m_lCurrentRecord, direction))
-                DisplayRecord(next, m_strTableCode, 0);
-        }
-    }
+    if (const LONG next = ShowableNeighbour(m_lCurrentRecord, direction)) DisplayRecord(next, m_strTableCode, 0);
     ShowRecordValues();
     UpdateNavigationButtons();
 }
@@ -189,8 +185,12 @@ void MainWindowLogic::RunRecordDialog(int mode) {
         return;
     }
     // A new record takes the identifier after the table's highest, which is the count + 1
-    // only in a table without gaps.
-    if (mode == 1) m_lCurrentRecord = result.lIdentifier > 0 ? result.lIdentifier : m_lTotalRecords + 1;
+    // only in a table without gaps; a dialog that does not say it leaves the count + 1,
+    // held to the largest number a record has.
+    if (mode == 1) {
+        const LONG afterCount = m_lTotalRecords < std::numeric_limits<LONG>::max() ? m_lTotalRecords + 1 : m_lTotalRecords;
+        m_lCurrentRecord = result.lIdentifier > 0 ? result.lIdentifier : afterCount;
+    }
     // A dialog that created or dropped a sub-table, on adding or editing alike, changes
     // the sub-list popups; a sub-list whose table went gives way to its owner's table.
     const CString tableCode = m_strTableCode;
@@ -210,11 +210,9 @@ void MainWindowLogic::ShowRecordAgain() {
     const LONG shown = m_lCurrentRecord;
     ClearRecord();
     if (!DisplayRecord(shown, m_strTableCode, 1)) {
-        if (const std::optional<CString> table = ReadTableOf(m_strTableCode)) {
-            LONG nearest = NeighbourIdentifier(*table, shown, +1);
-            if (!nearest) nearest = NeighbourIdentifier(*table, shown, -1);
-            if (nearest) DisplayRecord(nearest, m_strTableCode, 0);
-        }
+        LONG nearest = ShowableNeighbour(shown, +1);
+        if (!nearest) nearest = ShowableNeighbour(shown, -1);
+        if (nearest) DisplayRecord(nearest, m_strTableCode, 0);
     }
     SetFieldLabels(m_strTableCode);
     ShowRecordValues();
