@@ -123,6 +123,50 @@ TEST_F(RecordDialogTest, ANewRecordTakesTheIdentifierAfterTheHighestReadAsANumbe
     }
 }
 
+// A new record's identifier lies between 1 and the highest a record number can be
+// (2147483647), after the table's highest: the add of a table that holds that one, or one
+// beyond it however it is stored, is refused and writes nothing.
+TEST_F(RecordDialogTest, ANewRecordGetsAnIdentifierTheWindowCanShowOrNone) {
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* highest;  // as SQL writes it, in a table that holds 1 too
+        LONG next;            // 0: refused
+    };
+    const Case cases[] = {
+        {"the last one left", "LONG", "2147483646", 2147483647},
+        {"the highest record number", "LONG", "2147483647", 0},
+        {"a whole number beyond it", "LONG", "4294967297", 0},
+        {"the highest 64-bit number", "LONG", "9223372036854775807", 0},
+        {"a real beyond every 64-bit number", "DOUBLE", "9.3e18", 0},
+        {"a text of twenty digits", "TEXT(30)", "'99999999999999999999'", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RacesWithIdentifiers(s_suite.Path(), c.type, {{"1", "Elf"}, {c.highest, "Giant"}});
+        window.ChooseTable("RACE");
+        boxes.Clear();
+        user.Then([](CRecordDialog& race) {
+            FillRace(race, "Halfling");
+            race.OnClicked(IDOK);
+        });
+        window.OnAdd();
+        const CString halflings =
+            QueryText(s_suite.Path(), "SELECT COUNT(*) AS [n] FROM [Races] WHERE [ID] = 'Halfling'", "n");
+        if (c.next == 0) {
+            EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
+            ASSERT_EQ(boxes.Texts(), (std::vector<CString>{"The table [Races] has no identifier left for a new record."}));
+            EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
+            EXPECT_EQ(halflings, "0");
+            continue;
+        }
+        EXPECT_EQ(boxes.Count(), 0u);
+        EXPECT_EQ(Stored("Races", c.next, "ID"), "Halfling");
+        EXPECT_EQ(window.CurrentRecord(), c.next);
+        EXPECT_EQ(window.Value(1), "Halfling");
+    }
+}
+
 // A second copy of the editor adds records too: after every write the window counts the
 // table's records again, so the total never falls behind the record shown.
 TEST_F(RecordDialogTest, AfterEveryWriteTheTotalIsCountedAgain) {

@@ -48,7 +48,9 @@ struct WriteOutcome {
 };
 
 // Mode 1 inserts a new record with the identifier one above the highest of its table
-// read as a number, and unused, found inside the transaction; mode 2 rewrites the record
+// read as a number, and unused, found inside the transaction; a table whose highest is
+// 2147483647 or beyond (the highest record number the window shows) has none left, and
+// the add is refused with a stop box saying so. Mode 2 rewrites the record
 // currentNumber, and writes nothing when that rewrites no row (another program removed
 // or renumbered the record: "The record was removed or changed by another program.
 // Nothing was written.", stop icon, recordGone set) or more than one (rows share the

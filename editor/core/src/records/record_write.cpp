@@ -79,14 +79,19 @@ bool IdentifierUsed(CDaoDatabase& database, const CString& tableName, LONG ident
 
 // One above the table's highest identifier read as a number (a table may hold them as
 // texts, which MAX would compare as texts, or hold a text such as "x" among them), and
-// one that no row holds.
+// one that no row holds; never above the highest record number the window shows. The
+// engine reads a number beyond 64 bits, text or real, as the highest 64-bit one.
 LONG NextIdentifier(CDaoDatabase& database, const CString& tableName) {
+    constexpr LONG kHighest = std::numeric_limits<LONG>::max();
     CDaoRecordset last(&database);
     last.Open(dbOpenSnapshot, "SELECT MAX(CAST([Identifier] AS INTEGER)) AS [Last] FROM " + tableName, dbReadOnly);
     const long long highest = std::strtoll(last.GetFieldText("Last"), nullptr, 10);
     last.Close();
-    for (long long next = highest < 0 ? 1 : highest + 1; next <= std::numeric_limits<LONG>::max(); ++next)
-        if (!IdentifierUsed(database, tableName, static_cast<LONG>(next))) return static_cast<LONG>(next);
+    if (highest < kHighest)
+        for (LONG next = highest < 1 ? 1 : static_cast<LONG>(highest) + 1;; ++next) {
+            if (!IdentifierUsed(database, tableName, next)) return next;
+            if (next == kHighest) break;
+        }
     throw CDaoException(kErrNoFreeIdentifier, "The table " + tableName + " has no identifier left for a new record.");
 }
 
