@@ -167,6 +167,44 @@ TEST_F(RecordDialogTest, ANewRecordGetsAnIdentifierTheWindowCanShowOrNone) {
     }
 }
 
+// Another program wrote texts longer than their columns declare into columns the race
+// dialog has no field for: they stay as stored and block no write. A column the write
+// sets is checked, a field of the dialog or not.
+TEST_F(RecordDialogTest, OnlyTheColumnsTheWriteSetsAreHeldToTheirWidths) {
+    const CString sixty(std::string(60, 's'));
+    ExecuteOn(s_suite.Path(), "UPDATE [Races] SET [Sub-Table] = '" + sixty.str() + "' WHERE [Identifier] = 2;");
+    window.ChooseTable("RACE");
+    window.OnNext();
+    user.Then([](CRecordDialog& race) {
+        race.SetText(IDC_RACE_STEREOTYPE, "Stubborn");
+        race.OnClicked(IDOK);
+    });
+    window.OnEdit();
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_EQ(Stored("Races", 2, "Stereotype"), "Stubborn");
+    EXPECT_EQ(Stored("Races", 2, "Sub-Table"), sixty);
+
+    boxes.Clear();
+    // A new row takes the long default of a column the write leaves alone, and the cost,
+    // which the write sets from its spinner, is held to its column.
+    ExecuteOn(s_suite.Path(),
+              "DROP TABLE [Races];\n"
+              "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),"
+              "[Category Identifier] LONG,[Cost] TEXT(2),[Stereotype] MEMO,[Page] TEXT(50),[KIT Filename] TEXT(255),"
+              "[Sub-Table] TEXT(5) DEFAULT 'longer than five',[Description] MEMO);");
+    auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, 0));
+    FillRace(*race, "Gnome");
+    Arrow(*race, IDC_RACE_COST_TENS, SB_LINEUP, 10);
+    race->OnClicked(IDOK);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Cost is too long! Please enter at most 2 characters."}));
+    EXPECT_FALSE(race->Ended());
+    Arrow(*race, IDC_RACE_COST_TENS, SB_LINEDOWN, 9);
+    race->OnClicked(IDOK);
+    EXPECT_TRUE(race->Ended());
+    EXPECT_EQ(Stored("Races", 1, "Cost"), "10");
+    EXPECT_EQ(Stored("Races", 1, "Sub-Table"), "longer than five");
+}
+
 // A second copy of the editor adds records too: after every write the window counts the
 // table's records again, so the total never falls behind the record shown.
 TEST_F(RecordDialogTest, AfterEveryWriteTheTotalIsCountedAgain) {

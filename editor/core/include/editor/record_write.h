@@ -33,7 +33,8 @@ struct RecordWrite {
     // The table code or sub-table name the statements write to.
     CString tableType;
     // The dialog's columns in the dialog's order; a text longer than its column's
-    // declared width is refused naming the first such field.
+    // declared width is refused naming the first such field (then any other column the
+    // statement sets, by its name; a column the statement leaves alone is not checked).
     std::span<const ColumnField> fields;
     // Run after the record, in order, on the same table object (its type set to the name).
     std::vector<SubTableChange> subTables;

@@ -5,6 +5,7 @@
 // that fails rolls all of it back.
 #include "editor/record_write.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -107,11 +108,16 @@ std::optional<Refusal> CheckRowsRewritten(LONG rows, LONG identifier) {
                    0, MB_ICONSTOP};
 }
 
-// The first text of the written row that is longer than its column's declared width:
-// the dialog's fields in their order first, then any other column of the table.
+// The first text that the write set longer than its column's declared width: the
+// dialog's fields in their order first, then any other column the statement set. A
+// column the write left alone stays as stored, however long.
 std::optional<Refusal> FindTooLongText(CDaoDatabase& database, const CString& tableName, LONG identifier,
-                                       std::span<const ColumnField> fields) {
-    const std::vector<TextColumn> columns = TextColumns(database, Unbracketed(tableName));
+                                       std::span<const ColumnField> fields, const std::vector<CString>& columnsSet) {
+    std::vector<TextColumn> columns = TextColumns(database, Unbracketed(tableName));
+    std::erase_if(columns, [&](const TextColumn& column) {
+        return std::none_of(columnsSet.begin(), columnsSet.end(),
+                            [&](const CString& set) { return set.CompareNoCase(column.name) == 0; });
+    });
     CDaoRecordset row(&database);
     row.Open(dbOpenSnapshot, "SELECT * FROM " + tableName + " WHERE [Identifier] = " + LongtoString(identifier, 0),
              dbReadOnly);
@@ -200,7 +206,9 @@ WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG cur
             processor->UpdateRecord(write.table.get(), &database);
             refusal = CheckRowsRewritten(database.GetRecordsAffected(), identifier);
         }
-        if (!refusal) refusal = FindTooLongText(database, tableName, identifier, write.fields);
+        const std::vector<CString> columnsSet =
+            ColumnsSetBy(mode == 1 ? write.table->GetInsertSQL() : write.table->GetUpdateSQL());
+        if (!refusal) refusal = FindTooLongText(database, tableName, identifier, write.fields, columnsSet);
         for (const SubTableChange& change : write.subTables) {
             if (refusal) break;
             if (ChangeSubTable(*processor, database, write, change, tableName, identifier, refusal))
