@@ -18,11 +18,13 @@ namespace {
 const char* const kRecordGone = "The record was removed or changed by another program. Nothing was written.";
 
 // The races table of the database at path made again with [Identifier] of the given
-// type and no key, holding the rows (identifier as SQL writes it, name).
+// type (no key, unless the type says so) and [ID] of nameType, holding the rows
+// (identifier as SQL writes it, name).
 void RacesWithIdentifiers(const std::string& path, const char* type,
-                          const std::vector<std::pair<const char*, const char*>>& rows) {
-    std::string sql = std::string("DROP TABLE [Races];\nCREATE TABLE [Races] ([Identifier] ") + type +
-                      ",[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
+                          const std::vector<std::pair<const char*, const char*>>& rows,
+                          const char* nameType = "TEXT(50)") {
+    std::string sql = std::string("DROP TABLE [Races];\nCREATE TABLE [Races] ([Identifier] ") + type + ",[ID] " +
+                      nameType + ",[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
                       "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\n";
     for (const auto& [identifier, name] : rows)
         sql += std::string("INSERT INTO [Races] ([Identifier],[ID],[Category Identifier],[KIT Filename]) VALUES (") +
@@ -203,6 +205,108 @@ TEST_F(RecordDialogTest, OnlyTheColumnsTheWriteSetsAreHeldToTheirWidths) {
     EXPECT_TRUE(race->Ended());
     EXPECT_EQ(Stored("Races", 1, "Cost"), "10");
     EXPECT_EQ(Stored("Races", 1, "Sub-Table"), "longer than five");
+}
+
+namespace {
+
+const char* const kDidMore =
+    "The database changed more than this record or did not keep it (a trigger or a conflict clause of the database "
+    "acted on the write). Nothing was written.";
+const char* const kNotTaken =
+    "The database did not take the change (a trigger of the database left the record as it was). Nothing was "
+    "written.";
+
+// Every race as "identifier:name:page", in the order of the rows.
+CString AllRaces(const std::string& path) {
+    return QueryText(path,
+                     "SELECT group_concat(x, '|') AS [All] FROM (SELECT [Identifier] || ':' || [ID] || ':' || "
+                     "IFNULL([Page], '') AS x FROM [Races] ORDER BY rowid)",
+                     "All");
+}
+
+}  // namespace
+
+// The database's own rules (a conflict clause, triggers) may make one write do more than
+// the editor asked, or less: the write then keeps nothing, says so and the dialog stays
+// open. Triggers that change only other rows, or other tables, are left to do so.
+TEST_F(RecordDialogTest, AWriteThatTheDatabaseTurnedIntoMoreOrLessIsUndone) {
+    struct Case {
+        const char* name;
+        const char* identifierType;
+        const char* nameType;
+        const char* sql;  // run after the races are made: Elf 1, Dwarf 2, Orc 3
+        int mode;         // 1: a gnome is added; 2: the dwarf is renamed to newName
+        const char* newName;
+        const char* box;  // null: written
+    };
+    const char* const keyed = "INTEGER PRIMARY KEY";
+    const Case cases[] = {
+        {"a conflict clause replaces the record of the same name", keyed, "TEXT(50) UNIQUE ON CONFLICT REPLACE", "",
+         2, "Elf", kDidMore},
+        {"a trigger removes the row an edit wrote", keyed, "TEXT(50)",
+         "CREATE TRIGGER [Gone] AFTER UPDATE ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = "
+         "NEW.[Identifier]; END;",
+         2, "Hill Dwarf", kDidMore},
+        {"a trigger removes the row an add wrote", keyed, "TEXT(50)",
+         "CREATE TRIGGER [Gone] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = "
+         "NEW.[Identifier]; END;",
+         1, "", kDidMore},
+        {"a trigger doubles the row an edit wrote", "LONG", "TEXT(50)",
+         "CREATE TRIGGER [Twice] AFTER UPDATE ON [Races] BEGIN INSERT INTO [Races] ([Identifier],[ID]) VALUES "
+         "(NEW.[Identifier], 'Copy'); END;",
+         2, "Hill Dwarf", kDidMore},
+        {"a trigger doubles the row an add wrote", "LONG", "TEXT(50)",
+         "CREATE TRIGGER [Twice] AFTER INSERT ON [Races] BEGIN INSERT INTO [Races] ([Identifier],[ID]) VALUES "
+         "(NEW.[Identifier], 'Copy'); END;",
+         1, "", kDidMore},
+        {"a trigger of an add removes another record", keyed, "TEXT(50)",
+         "CREATE TRIGGER [Other] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = 1; END;", 1,
+         "", kDidMore},
+        {"a trigger ignores an edit", keyed, "TEXT(50)",
+         "CREATE TRIGGER [Keep] BEFORE UPDATE ON [Races] BEGIN SELECT RAISE(IGNORE); END;", 2, "Hill Dwarf",
+         kNotTaken},
+        {"a trigger ignores an add", keyed, "TEXT(50)",
+         "CREATE TRIGGER [Keep] BEFORE INSERT ON [Races] BEGIN SELECT RAISE(IGNORE); END;", 1, "", kDidMore},
+        {"a trigger marks the other records", keyed, "TEXT(50)",
+         "CREATE TRIGGER [Mark] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Page] = 'seen' WHERE [Identifier] "
+         "<> NEW.[Identifier]; END;",
+         2, "Hill Dwarf", nullptr},
+        {"a trigger keeps a log", keyed, "TEXT(50)",
+         "CREATE TABLE [Log] ([Name] TEXT);\nCREATE TRIGGER [Log] AFTER INSERT ON [Races] BEGIN INSERT INTO [Log] "
+         "VALUES (NEW.[ID]); END;",
+         1, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEditorDatabase(s_suite.Path());
+        RacesWithIdentifiers(s_suite.Path(), c.identifierType, {{"1", "Elf"}, {"2", "Dwarf"}, {"3", "Orc"}},
+                             c.nameType);
+        ExecuteOn(s_suite.Path(), c.sql);
+        const CString before = AllRaces(s_suite.Path());
+        window.ChooseTable("RACE");
+        window.OnNext();
+        boxes.Clear();
+        user.Then([&](CRecordDialog& race) {
+            if (c.mode == 1)
+                FillRace(race, "Gnome");
+            else
+                race.SetText(IDC_RACE_NAME, c.newName);
+            race.OnClicked(IDOK);
+        });
+        c.mode == 1 ? window.OnAdd() : window.OnEdit();
+        if (!c.box) {
+            EXPECT_EQ(boxes.Count(), 0u);
+            EXPECT_EQ(user.last->Result().nResult, IDOK);
+            EXPECT_EQ(window.Value(1), c.mode == 1 ? "Gnome" : c.newName);
+            continue;
+        }
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{c.box}));
+        if (boxes.Count() > 0) EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
+        EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
+        EXPECT_EQ(AllRaces(s_suite.Path()), before);
+        EXPECT_EQ(window.CurrentRecord(), 2);
+        EXPECT_EQ(window.Value(1), "Dwarf");
+    }
 }
 
 // A second copy of the editor adds records too: after every write the window counts the

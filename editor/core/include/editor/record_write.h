@@ -54,9 +54,14 @@ struct WriteOutcome {
 // the add is refused with a stop box saying so. Mode 2 rewrites the record
 // currentNumber, and writes nothing when that rewrites no row (another program removed
 // or renumbered the record: "The record was removed or changed by another program.
-// Nothing was written.", stop icon, recordGone set) or more than one (rows share the
-// identifier: a stop box says so); any other mode writes nothing. Then the sub-table
-// changes run:
+// Nothing was written.", stop icon, recordGone set; or, while the record is there, a
+// trigger kept it as it was: a stop box says the database did not take the change) or
+// more than one (rows share the identifier: a stop box says so); any other mode writes
+// nothing. Before anything is committed, exactly one row must hold the identifier and
+// the table as many rows as before (one more after an add); a trigger or conflict
+// clause of the database that made the write do more or less is refused with a stop box
+// saying so. Triggers that change only other rows or other tables are left alone. Then
+// the sub-table changes run:
 // - a drop is left out when the name is empty, names no table, is no sub-table of the
 //   table object's kind, or is still named in [Sub-Table] by a row other than the one
 //   written (in any table);
