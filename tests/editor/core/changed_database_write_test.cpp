@@ -2,6 +2,8 @@
 // records removed or renumbered behind the editor's back, identifiers shared or held as
 // texts, and a database made read-only, shown on races.
 #include <sys/stat.h>
+#include <unistd.h>
+
 
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "editor/race_dialog.h"
 #include "record_dialog_test.h"
+#include "support/fixture_db.h"
 #include "support/ordinary_user.h"
 
 using namespace kwztest;
@@ -307,6 +310,45 @@ TEST_F(RecordDialogTest, AWriteThatTheDatabaseTurnedIntoMoreOrLessIsUndone) {
         EXPECT_EQ(window.CurrentRecord(), 2);
         EXPECT_EQ(window.Value(1), "Dwarf");
     }
+}
+
+// Another program left the database damaged: its last page lost 100 bytes. The window
+// reads it as before, but no write touches it: OK runs the engine's quick check, which
+// finds the damage, and says so.
+TEST_F(RecordDialogTest, ADamagedDatabaseIsReadButNotWritten) {
+    TempDir dir;
+    std::string spells;  // pages enough that the one cut holds spells, and the races read
+    for (int i = 1; i <= 300; ++i)
+        spells += "INSERT INTO [Spells] ([ID],[Notes]) VALUES ('Spell " + std::to_string(i) +
+                  "','Notes that take some room');\n";
+    const std::string database = MakeEditorDatabase(dir.Path(), spells);
+    AfxDaoTerm();  // the connection that made it would read it from memory
+    struct stat file {};
+    ASSERT_EQ(stat(database.c_str(), &file), 0);
+    ASSERT_EQ(truncate(database.c_str(), file.st_size - 100), 0);
+    const std::string damaged = ReadTextFile(database);
+
+    window.ChooseTable("RACE");
+    ASSERT_EQ(window.Value(1), "Elf");
+    user.Then([](CRecordDialog& race) {
+        FillRace(race, "Gnome");
+        race.OnClicked(IDOK);
+        race.OnClicked(IDOK);  // found damaged again, not taken as checked
+        EXPECT_FALSE(race.Ended());
+    });
+    window.OnAdd();
+    ASSERT_EQ(boxes.Count(), 2u);
+    for (const auto& box : {boxes[0], boxes[1]}) {
+        EXPECT_EQ(box.type, MB_ICONSTOP);
+        EXPECT_TRUE(box.text.Find("The database is damaged (the engine's check says: Page ") == 0) << box.text.str();
+        EXPECT_TRUE(box.text.Find(": btreeInitPage() returns error code 11). Nothing was written.") > 0)
+            << box.text.str();
+    }
+    EXPECT_TRUE(ReadTextFile(database) == damaged);
+    EXPECT_EQ(window.Value(1), "Elf");
+    window.OnNext();
+    EXPECT_EQ(window.Value(1), "Dwarf");
+    s_suite.Use();
 }
 
 // A second copy of the editor adds records too: after every write the window counts the

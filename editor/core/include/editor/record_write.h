@@ -67,6 +67,8 @@ struct WriteOutcome {
 //   written (in any table);
 // - a create is refused when a table of that name exists.
 // A user-defined database that cannot be opened shows "No Further Information Available!"
-// (stop icon); an engine error shows the engine's text (stop icon); a text too long for
+// (stop icon); one that the engine's quick check finds damaged (checked before the first
+// write of each connection opened on it) is never written: a stop box gives the check's
+// first line; an engine error shows the engine's text (stop icon); a text too long for
 // its column and a refused create show what is wrong. In each case nothing is written.
 WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG currentNumber);

@@ -1,8 +1,9 @@
-// The write sequence: open the user-defined database, begin a transaction, give a new
-// record the next free identifier, run the record's statement through the search
-// processor on that database, check what it did (its one row written, no other, and
-// the texts it set fitting their columns), create and drop sub-tables, and commit;
-// anything that fails rolls all of it back.
+// The write sequence: open the user-defined database, begin a transaction, check that
+// the database is sound (once for each connection opened on it), give a new record the
+// next free identifier, run the record's statement through the search processor on that
+// database, check what it did (its one row written, no other, and the texts it set
+// fitting their columns), create and drop sub-tables, and commit; anything that fails
+// rolls all of it back.
 #include "editor/record_write.h"
 
 #include <cstdlib>
@@ -21,10 +22,11 @@
 namespace {
 
 constexpr const char* kSubTableColumn = "Sub-Table";
-// The engine's numbers for a table that has no identifier left to give, and for a table
-// name that cannot be used.
+// The engine's numbers for a table that has no identifier left to give, for a table
+// name that cannot be used, and for a damaged database.
 constexpr LONG kErrNoFreeIdentifier = 3022;
 constexpr LONG kErrBadTableName = 3125;
+constexpr LONG kErrDamaged = 3049;
 
 // Begun on construction; rolled back on destruction unless committed.
 class WriteTransaction {
@@ -152,6 +154,9 @@ WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG cur
             throw CDaoException(kErrBadTableName, "The table \"" + write.tableType + "\" cannot be written: its name "
                                                   "holds \"[\", \"]\" or a control character.");
         WriteTransaction transaction(database);
+        if (const std::optional<CString> damage = EditorDatabaseDamage(database))
+            throw CDaoException(kErrDamaged, "The database is damaged (the engine's check says: " + *damage +
+                                                 "). Nothing was written.");
         const Target target = mode == 1 ? NewRecordTarget(database, tableName)
                                         : Target{currentNumber, TableRows(database, tableName)};
         const LONG identifier = target.identifier;
