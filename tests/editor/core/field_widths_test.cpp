@@ -19,13 +19,18 @@ CString Letters(int count, const char* letter = "x") {
     return CString(text);
 }
 
+// A skill sub-list of the suite's database whose names ([ID]) are declared as idType.
+void MakeSkillSubList(const std::string& path, const std::string& name, const std::string& idType) {
+    kwztest::ExecuteOn(path, "CREATE TABLE [" + name +
+                                 "] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] " + idType +
+                                 ",[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+}
+
 }  // namespace
 
 TEST_F(RecordDialogTest, AFieldTakesAsTypedWhatItsColumnHolds) {
     // A sub-list whose names are narrower than the skills' own.
-    kwztest::ExecuteOn(s_suite.Path(),
-                       "CREATE TABLE [Skills-Narrow] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,"
-                       "[ID] TEXT(30),[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+    MakeSkillSubList(s_suite.Path(), "Skills-Narrow", "TEXT(30)");
     struct Case {
         const char* name;
         RecordDialogRequest request;
@@ -98,9 +103,7 @@ TEST_F(RecordDialogTest, AColumnDeclaresAWidthOnlyByOneWholePositiveNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const std::string name = "Skills-Width" + std::to_string(++table);
-        kwztest::ExecuteOn(s_suite.Path(), "CREATE TABLE [" + name +
-                                               "] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] " +
-                                               c.type + ",[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+        MakeSkillSubList(s_suite.Path(), name, c.type);
         auto dialog = Open<CRecordDialog>(AddRequest(RecordKind::Skill, 0, CString(name), "SKILL"));
         EXPECT_EQ(dialog->Controls()[IDC_DESCRIPTION].width, c.width);
     }
@@ -110,9 +113,7 @@ TEST_F(RecordDialogTest, AColumnDeclaresAWidthOnlyByOneWholePositiveNumber) {
 // sequence (a text of another encoding) counts as one character of its own, as typed
 // and at OK alike.
 TEST_F(RecordDialogTest, AByteThatIsNoPartOfUtf8CountsAsOneCharacter) {
-    kwztest::ExecuteOn(s_suite.Path(),
-                       "CREATE TABLE [Skills-Five] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,"
-                       "[ID] TEXT(5),[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+    MakeSkillSubList(s_suite.Path(), "Skills-Five", "TEXT(5)");
     struct Case {
         const char* name;
         CString text;
