@@ -160,7 +160,8 @@ TEST_F(RecordDialogTest, ANewRecordGetsAnIdentifierTheWindowCanShowOrNone) {
             QueryText(s_suite.Path(), "SELECT COUNT(*) AS [n] FROM [Races] WHERE [ID] = 'Halfling'", "n");
         if (c.next == 0) {
             EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
-            ASSERT_EQ(boxes.Texts(), (std::vector<CString>{"The table [Races] has no identifier left for a new record."}));
+            ASSERT_EQ(boxes.Texts(),
+                      (std::vector<CString>{"The table [Races] has no identifier left for a new record."}));
             EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
             EXPECT_EQ(halflings, "0");
             continue;

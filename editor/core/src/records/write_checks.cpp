@@ -106,7 +106,8 @@ std::optional<Refusal> CheckWrite(CDaoDatabase& database, const CString& tableNa
     long long rowsUnderIdentifier = 0;
     for (; !written.IsEOF(); written.MoveNext()) ++rowsUnderIdentifier;
     if (rowsUnderIdentifier > 0) written.MoveFirst();
-    const WriteFacts facts{run, rowsUnderIdentifier, rowsUnderIdentifier > 0 ? Count(written.GetFieldText(kRowsColumn)) : 0};
+    const long long tableRowsAfter = rowsUnderIdentifier > 0 ? Count(written.GetFieldText(kRowsColumn)) : 0;
+    const WriteFacts facts{run, rowsUnderIdentifier, tableRowsAfter};
     for (const WriteRule& rule : kWriteRules)
         if (rule.applies(facts)) return Refusal{rule.message(facts), 0, MB_ICONSTOP, rule.recordGone};
     return FindTooLongText(database, tableName, written, fields, columnsSet);
