@@ -1,4 +1,4 @@
-// Statement pieces shared by every table class.
+// Statement pieces shared by every table class, and the columns a statement of theirs sets.
 #include "statement_text.h"
 
 #include <string>
@@ -86,3 +86,45 @@ CString SelectStatement(const CString& table, LONG identifier) {
 }
 
 }  // namespace kwzdb
+
+namespace {
+
+// The position of the apostrophe that closes the text literal opened at open (a doubled
+// apostrophe stands for one inside it); npos when none does.
+size_t EndOfLiteral(const std::string& sql, size_t open) {
+    for (size_t at = open + 1; at < sql.size(); ++at) {
+        if (sql[at] != '\'') continue;
+        if (at + 1 < sql.size() && sql[at + 1] == '\'') {
+            ++at;
+            continue;
+        }
+        return at;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+// The statements name their table and columns in brackets, and their values are bare
+// numbers or text literals: every bracketed name outside a literal is the table's (the
+// first), a column set, or (the last of an UPDATE) the [Identifier] of its WHERE.
+std::vector<CString> ColumnsSetBy(const CString& statement) {
+    const std::string& sql = statement.str();
+    const bool update = sql.rfind("UPDATE [", 0) == 0;
+    if (!update && sql.rfind("INSERT INTO [", 0) != 0) return {};
+    std::vector<CString> names;
+    for (size_t at = 0; at < sql.size(); ++at) {
+        if (sql[at] == '\'') {
+            at = EndOfLiteral(sql, at);
+        } else if (sql[at] == '[') {
+            const size_t close = sql.find(']', at + 1);
+            if (close != std::string::npos) names.emplace_back(sql.substr(at + 1, close - at - 1));
+            at = close;
+        }
+        if (at == std::string::npos) return {};  // not closed: no statement of a table class
+    }
+    if (names.size() < (update ? 2u : 1u)) return {};
+    names.erase(names.begin());
+    if (update) names.pop_back();
+    return names;
+}

@@ -453,4 +453,31 @@ TEST(StatementSafety, NoTextValueCanLeaveItsLiteral) {
     EXPECT_EQ(advantage.GetDropTableSQL(), "");
 }
 
+// ---- The columns a statement sets ----
+
+// Read back from the statements as built, whatever their texts and table names hold.
+TEST(StatementColumns, AreTheColumnsAnInsertOrUpdateSets) {
+    TBL_Race race;
+    race.SetIdentifier(2);
+    race.SetID("[Cost] = '1', [Page]");  // brackets and apostrophes inside a text
+    race.SetStereotype("it's");
+    const std::vector<CString> raceColumns = {"ID", "Category Identifier", "Cost", "Stereotype", "Page",
+                                              "KIT Filename", "Description"};
+    std::vector<CString> inserted = {"Identifier"};
+    inserted.insert(inserted.end(), raceColumns.begin(), raceColumns.end());
+    EXPECT_EQ(ColumnsSetBy(race.GetInsertSQL()), inserted);
+    EXPECT_EQ(ColumnsSetBy(race.GetUpdateSQL()), raceColumns);
+
+    TBL_Skills entry;
+    entry.SetType("Skills-O'Brien's (old)");  // a sub-table's name may hold an apostrophe and parentheses
+    entry.SetID("x'); [y] = ('");
+    EXPECT_EQ(ColumnsSetBy(entry.GetUpdateSQL()),
+              (std::vector<CString>{"ID", "Skill Group", "Category Identifier", "Skill Type Identifier", "Defaults",
+                                    "Page", "Sub-Table", "Style Identifier", "Description"}));
+
+    for (const char* other : {"", "SELECT * FROM [Races] WHERE [Identifier] = 2", "DROP TABLE [Races]",
+                              "UPDATE [Races] SET [ID] = 'not closed WHERE [Identifier] = 2", "UPDATE [Races"})
+        EXPECT_TRUE(ColumnsSetBy(other).empty()) << other;
+}
+
 }  // namespace

@@ -49,6 +49,8 @@ inline const std::vector<CString>& EntriesOf(const CRecordDialog& dialog, int id
     return dialog.Controls()[id].entries;
 }
 inline bool Shown(const CRecordDialog& dialog, int id) { return dialog.Controls()[id].visible; }
+// Fills a race as a user does: a name, a category and a KIT file, nothing else.
+void FillRace(CRecordDialog& race, const CString& name);
 
 }  // namespace kwztest
 

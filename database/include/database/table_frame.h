@@ -5,6 +5,8 @@
 // the builder of its table's statements, the owner of one recordset and the factory of
 // the table's result records (ITEM_*). Table objects are short-lived and not copied.
 #pragma once
+#include <vector>
+
 #include "platform/cobject.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
@@ -88,6 +90,11 @@ public:
 // "SELECT * FROM " + GetTableName(typeCode) + " WHERE [Identifier] = " + identifier; the
 // empty text when the code names no usable table.
 CString BuildSelectSQL(const CString& typeCode, LONG identifier);
+
+// The columns that an INSERT or UPDATE of a table class sets, as GetInsertSQL and
+// GetUpdateSQL build them: their names without brackets, in the statement's order. None
+// for any other text.
+std::vector<CString> ColumnsSetBy(const CString& statement);
 
 // The one implementation of the slots every table class fills alike: the key setters,
 // the database key, SELECT by identifier and the owned recordset. Table declares the

@@ -3,6 +3,7 @@
 // will get); a longer text loaded into a field can still be shortened, and OK checks
 // every text against its column in any case.
 #include <string>
+#include <vector>
 
 #include "editor/ad_disad_dialog.h"
 #include "editor/race_dialog.h"
@@ -18,13 +19,18 @@ CString Letters(int count, const char* letter = "x") {
     return CString(text);
 }
 
+// A skill sub-list of the suite's database whose names ([ID]) are declared as idType.
+void MakeSkillSubList(const std::string& path, const std::string& name, const std::string& idType) {
+    kwztest::ExecuteOn(path, "CREATE TABLE [" + name +
+                                 "] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] " + idType +
+                                 ",[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+}
+
 }  // namespace
 
 TEST_F(RecordDialogTest, AFieldTakesAsTypedWhatItsColumnHolds) {
     // A sub-list whose names are narrower than the skills' own.
-    kwztest::ExecuteOn(s_suite.Path(),
-                       "CREATE TABLE [Skills-Narrow] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,"
-                       "[ID] TEXT(30),[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+    MakeSkillSubList(s_suite.Path(), "Skills-Narrow", "TEXT(30)");
     struct Case {
         const char* name;
         RecordDialogRequest request;
@@ -119,4 +125,83 @@ TEST_F(RecordDialogTest, AChangeTooLongForTheFieldKeepsTheStartOfItsNewPartThatF
         EXPECT_EQ(taken.text, c.taken);
         EXPECT_EQ(taken.end, c.takenEnd);
     }
+}
+// A column's width is one whole positive number between the parentheses of its declared
+// type, blanks around it allowed; any other type declares none.
+TEST_F(RecordDialogTest, AColumnDeclaresAWidthOnlyByOneWholePositiveNumber) {
+    struct Case {
+        const char* type;
+        int width;
+    };
+    const Case cases[] = {
+        {"TEXT(5)", 5},          {"TEXT (5)", 5},           {"TEXT( 5 )", 5},    {"VARCHAR  (  7  )", 7},
+        {"char(007)", 7},        {"TEXT(2147483647)", 2147483647},
+        {"CHAR(2,3)", 0},        {"TEXT(1e1)", 0},          {"TEXT(+5)", 0},     {"TEXT(-5)", 0},
+        {"TEXT(0)", 0},          {"TEXT(0x10)", 0},         {"TEXT(5.0)", 0},    {"TEXT(-0)", 0},
+        {"TEXT(2147483648)", 0},   {"TEXT(99999999999999999999)", 0},
+        {"TEXT", 0},
+    };
+    int table = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string name = "Skills-Width" + std::to_string(++table);
+        MakeSkillSubList(s_suite.Path(), name, c.type);
+        auto dialog = Open<CRecordDialog>(AddRequest(RecordKind::Skill, 0, CString(name), "SKILL"));
+        EXPECT_EQ(dialog->Controls()[IDC_DESCRIPTION].width, c.width);
+    }
+}
+
+// A width counts the characters of a UTF-8 text; a byte that is no part of a valid UTF-8
+// sequence (a text of another encoding) counts as one character of its own, as typed
+// and at OK alike.
+TEST_F(RecordDialogTest, AByteThatIsNoPartOfUtf8CountsAsOneCharacter) {
+    MakeSkillSubList(s_suite.Path(), "Skills-Five", "TEXT(5)");
+    struct Case {
+        const char* name;
+        CString text;
+        int characters;
+    };
+    const Case cases[] = {
+        {"letters", "abcde", 5},
+        {"one letter more", "abcdef", 6},
+        {"two-byte letters", Letters(5, "\xC3\xA9"), 5},
+        {"three-byte signs", Letters(5, "\xE2\x82\xAC"), 5},
+        {"four-byte signs", Letters(5, "\xF0\x9D\x84\x9E"), 5},
+        {"the highest code point", Letters(5, "\xF4\x8F\xBF\xBF"), 5},
+        {"lone continuation bytes (Windows-1252 pound signs)", Letters(6, "\xA3"), 6},
+        {"a valid sign before lone continuation bytes", "\xE9\xA0\xA0\xA0\xA0\xA0\xA0", 5},
+        {"the same with one byte more", "\xE9\xA0\xA0\xA0\xA0\xA0\xA0\xA0", 6},
+        {"a sequence cut short by a letter", "\xE2\x82" "abcd", 6},
+        {"a sequence cut short by the end", "abcd\xE2\x82", 6},
+        {"a lead byte before a lead byte", Letters(6, "\xE9"), 6},
+        {"an overlong slash", "\xC0\xAF" "abcd", 6},
+        {"an overlong three-byte zero", "\xE0\x80\x80" "abc", 6},
+        {"a surrogate", "\xED\xA0\x80" "abc", 6},
+        {"beyond the highest code point", "\xF4\x90\x80\x80" "ab", 6},
+        {"a five-byte form", "\xF8\x88\x80\x80\x80" "a", 6},
+        {"bytes never in UTF-8", "\xFE\xFF" "abcd", 6},
+    };
+    auto entry = Open<CRecordDialog>(AddRequest(RecordKind::Skill, 0, "Skills-Five", "SKILL"));
+    ASSERT_EQ(entry->Controls()[IDC_DESCRIPTION].width, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(entry->AcceptsTyped(IDC_DESCRIPTION, c.text), c.characters <= 5);
+    }
+
+    // OK counts the same way: six pound signs of Windows-1252 do not fit a page of five.
+    kwztest::ExecuteOn(s_suite.Path(),
+                       "DROP TABLE [Races];\n"
+                       "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),"
+                       "[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(5),"
+                       "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);");
+    auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, 0));
+    kwztest::FillRace(*race, "Gnome");
+    race->SetText(IDC_PAGE, Letters(6, "\xA3"));  // as a paste or an older record brings it
+    race->OnClicked(IDOK);
+    EXPECT_EQ(boxes.Texts(), (std::vector<CString>{"Page is too long! Please enter at most 5 characters."}));
+    EXPECT_FALSE(race->Ended());
+    race->SetText(IDC_PAGE, Letters(5, "\xA3"));
+    race->OnClicked(IDOK);
+    EXPECT_TRUE(race->Ended());
+    EXPECT_EQ(Stored("Races", 1, "Page"), Letters(5, "\xA3"));
 }

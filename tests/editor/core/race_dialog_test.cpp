@@ -1,28 +1,16 @@
 // The race dialog from the main window: adding and editing, the cost spinner, the KIT
 // file, the required fields, and what the write sequence promises, shown on races.
-#include <sys/stat.h>
-
 #include <fstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "editor/race_dialog.h"
 #include "record_dialog_test.h"
-#include "support/ordinary_user.h"
 
 using namespace kwztest;
 
 namespace {
 
 const int kRaceTexts[] = {IDC_RACE_NAME, IDC_RACE_STEREOTYPE, IDC_PAGE, IDC_RACE_KIT_FILE, IDC_TEXT_DESCRIPTION};
-
-// Fills a race as a user does: a name, a category and a KIT file, nothing else.
-void FillRace(CRecordDialog& race, const CString& name) {
-    race.SetText(IDC_RACE_NAME, name);
-    Pick(race, IDC_CATEGORY, "Special");
-    race.SetText(IDC_RACE_KIT_FILE, "gnome.kit");
-}
 
 }  // namespace
 
@@ -281,161 +269,4 @@ TEST_F(RecordDialogTest, ADatabaseThatCannotBeOpenedKeepsTheDialogOpenAndWritesN
     EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
     EXPECT_EQ(window.TotalRecords(), 3);
     EXPECT_EQ(RowCount("Races"), 3);
-}
-
-namespace {
-
-const char* const kRecordGone = "The record was removed or changed by another program. Nothing was written.";
-
-// The races table of the database at path made again with [Identifier] of the given
-// type and no key, holding the rows (identifier as SQL writes it, name).
-void RacesWithIdentifiers(const std::string& path, const char* type,
-                          const std::vector<std::pair<const char*, const char*>>& rows) {
-    std::string sql = std::string("DROP TABLE [Races];\nCREATE TABLE [Races] ([Identifier] ") + type +
-                      ",[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
-                      "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\n";
-    for (const auto& [identifier, name] : rows)
-        sql += std::string("INSERT INTO [Races] ([Identifier],[ID],[Category Identifier],[KIT Filename]) VALUES (") +
-               identifier + ",'" + name + "',1,'race.kit');\n";
-    ExecuteOn(path, sql);
-}
-
-}  // namespace
-
-// Between Edit and OK another program removes the record or gives it another identifier:
-// OK writes nothing, says so and leaves the dialog open; after Cancel the window counts
-// the records again and shows the record that now follows.
-TEST_F(RecordDialogTest, AnEditOfARecordAnotherProgramRemovedOrRenumberedWritesNothingAndSaysSo) {
-    const char* const changes[] = {
-        "DELETE FROM [Races] WHERE [Identifier] = 2;",
-        "UPDATE [Races] SET [Identifier] = 7 WHERE [Identifier] = 2;",
-    };
-    for (const char* change : changes) {
-        SCOPED_TRACE(change);
-        ResetEditorDatabase(s_suite.Path());
-        window.ChooseTable("RACE");
-        window.OnNext();  // the dwarf
-        user.Then([&](CRecordDialog& race) {
-            ExecuteOn(s_suite.Path(), change);
-            race.SetText(IDC_RACE_STEREOTYPE, "Stubborn");
-            race.OnClicked(IDOK);
-            EXPECT_FALSE(race.Ended());
-            race.OnClicked(IDCANCEL);
-        });
-        boxes.Clear();
-        window.OnEdit();
-        ASSERT_EQ(boxes.Texts(), (std::vector<CString>{kRecordGone}));
-        EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
-        EXPECT_EQ(QueryText(s_suite.Path(), "SELECT COUNT(*) AS [n] FROM [Races] WHERE [Stereotype] = 'Stubborn'", "n"),
-                  "0");
-        EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
-        EXPECT_EQ(window.TotalRecords(), RowCount("Races"));
-        EXPECT_EQ(window.CurrentRecord(), 3);
-        EXPECT_EQ(window.Value(1), "Orc");
-        EXPECT_EQ(window.Controls().currentNumber, "3");
-    }
-}
-
-// Two rows share an identifier (a table the editor did not make): an edit would rewrite
-// both, so it writes nothing and says why.
-TEST_F(RecordDialogTest, AnEditOfAnIdentifierTwoRowsShareWritesNothingAndSaysSo) {
-    RacesWithIdentifiers(s_suite.Path(), "LONG", {{"1", "Elf"}, {"2", "Dwarf"}, {"2", "Gnome"}});
-    window.ChooseTable("RACE");
-    window.OnNext();
-    ASSERT_EQ(window.Value(1), "Dwarf");
-    user.Then([](CRecordDialog& race) {
-        race.SetText(IDC_RACE_STEREOTYPE, "Stubborn");
-        race.OnClicked(IDOK);
-        EXPECT_FALSE(race.Ended());
-    });
-    window.OnEdit();
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text,
-              "The identifier 2 is not unique in this table: the edit would change more than one record. Nothing was "
-              "written.");
-    EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
-    EXPECT_EQ(QueryText(s_suite.Path(), "SELECT group_concat([ID], ', ') AS [Names] FROM [Races] WHERE [Identifier] = 2",
-                        "Names"),
-              "Dwarf, Gnome");
-    EXPECT_EQ(QueryText(s_suite.Path(), "SELECT COUNT(*) AS [n] FROM [Races] WHERE [Stereotype] = 'Stubborn'", "n"),
-              "0");
-}
-
-// Identifiers a table declares as text, or holds as text where a number belongs: a new
-// record takes the identifier after the highest of them read as a number.
-TEST_F(RecordDialogTest, ANewRecordTakesTheIdentifierAfterTheHighestReadAsANumber) {
-    struct Case {
-        const char* type;
-        const std::vector<std::pair<const char*, const char*>>& rows;
-        LONG next;
-    };
-    const Case cases[] = {
-        {"TEXT(10)",
-         {{"'1'", "Elf"}, {"'2'", "Dwarf"}, {"'3'", "Orc"}, {"'4'", "Gnome"}, {"'5'", "Troll"}, {"'6'", "Kobold"},
-          {"'7'", "Goblin"}, {"'8'", "Ogre"}, {"'9'", "Pixie"}, {"'10'", "Giant"}},
-         11},
-        {"LONG", {{"1", "Elf"}, {"'x'", "Dwarf"}}, 2},
-        {"LONG", {{"'x'", "Dwarf"}}, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        RacesWithIdentifiers(s_suite.Path(), c.type, c.rows);
-        auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, static_cast<LONG>(c.rows.size())));
-        FillRace(*race, "Halfling");
-        race->OnClicked(IDOK);
-        ASSERT_TRUE(race->Ended());
-        EXPECT_EQ(race->Result().lIdentifier, c.next);
-        EXPECT_EQ(QueryText(s_suite.Path(),
-                            "SELECT group_concat([ID], ', ') AS [Names] FROM [Races] WHERE [Identifier] = " +
-                                std::to_string(c.next),
-                            "Names"),
-                  "Halfling");
-    }
-}
-
-// A second copy of the editor adds records too: after every write the window counts the
-// table's records again, so the total never falls behind the record shown.
-TEST_F(RecordDialogTest, AfterEveryWriteTheTotalIsCountedAgain) {
-    window.ChooseTable("RACE");
-    ASSERT_EQ(window.TotalRecords(), 3);
-    ExecuteOn(s_suite.Path(), "INSERT INTO [Races] ([Identifier],[ID],[Category Identifier]) VALUES (4,'Gnome',1);");
-    user.Then([](CRecordDialog& race) {
-        FillRace(race, "Halfling");
-        race.OnClicked(IDOK);
-    });
-    window.OnAdd();
-    EXPECT_EQ(window.Controls().currentNumber, "5");
-    EXPECT_EQ(window.Controls().totalNumber, "5");
-    EXPECT_EQ(window.Value(1), "Halfling");
-
-    ExecuteOn(s_suite.Path(), "INSERT INTO [Races] ([Identifier],[ID],[Category Identifier]) VALUES (6,'Troll',1);");
-    user.Then([](CRecordDialog& race) {
-        race.SetText(IDC_RACE_STEREOTYPE, "Small");
-        race.OnClicked(IDOK);
-    });
-    window.OnEdit();
-    EXPECT_EQ(window.Controls().currentNumber, "5");
-    EXPECT_EQ(window.Controls().totalNumber, "6");
-    EXPECT_TRUE(window.Controls().nextEnabled);
-}
-
-// The user database is read-only at the first OK: refused with the engine's text. Made
-// writable again, the next OK of the same dialog writes it.
-TEST_F(RecordDialogTest, ADatabaseMadeWritableAgainIsWrittenByTheNextOK) {
-    TempDir dir;
-    AsOrdinaryUser ordinary(dir.Path());
-    const std::string database = MakeEditorDatabase(dir.Path());
-    ASSERT_EQ(chmod(database.c_str(), 0444), 0);
-    AfxDaoTerm();  // the connection that made it may write it still
-    auto race = Open<CAddRaceDlg>(AddRequest(RecordKind::Race, 3));
-    FillRace(*race, "Gnome");
-    race->OnClicked(IDOK);
-    ASSERT_EQ(boxes.Texts(), (std::vector<CString>{"attempt to write a readonly database"}));
-    EXPECT_FALSE(race->Ended());
-
-    ASSERT_EQ(chmod(database.c_str(), 0644), 0);
-    race->OnClicked(IDOK);
-    EXPECT_TRUE(race->Ended());
-    EXPECT_EQ(StoredText(database, "Races", 4, "ID"), "Gnome");
-    EXPECT_EQ(boxes.Count(), 1u);
 }

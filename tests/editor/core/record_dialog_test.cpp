@@ -1,6 +1,7 @@
 // The record dialogs' fixture.
 #include "record_dialog_test.h"
 
+#include "editor/race_dialog.h"
 
 kwztest::SuiteDatabase RecordDialogTest::s_suite;
 
@@ -41,6 +42,12 @@ void kwztest::Pick(CRecordDialog& dialog, int id, const CString& text) {
 
 void kwztest::Arrow(CRecordDialog& dialog, int scrollBarId, int code, int times) {
     for (int i = 0; i < times; ++i) dialog.OnVScroll(scrollBarId, code);
+}
+
+void kwztest::FillRace(CRecordDialog& race, const CString& name) {
+    race.SetText(IDC_RACE_NAME, name);
+    Pick(race, IDC_CATEGORY, "Special");
+    race.SetText(IDC_RACE_KIT_FILE, "gnome.kit");
 }
 
 CString kwztest::Selected(const CRecordDialog& dialog, int id) {

@@ -33,7 +33,8 @@ struct RecordWrite {
     // The table code or sub-table name the statements write to.
     CString tableType;
     // The dialog's columns in the dialog's order; a text longer than its column's
-    // declared width is refused naming the first such field.
+    // declared width is refused naming the first such field (then any other column the
+    // statement sets, by its name; a column the statement leaves alone is not checked).
     std::span<const ColumnField> fields;
     // Run after the record, in order, on the same table object (its type set to the name).
     std::vector<SubTableChange> subTables;
@@ -48,17 +49,26 @@ struct WriteOutcome {
 };
 
 // Mode 1 inserts a new record with the identifier one above the highest of its table
-// read as a number, and unused, found inside the transaction; mode 2 rewrites the record
+// read as a number, and unused, found inside the transaction; a table whose highest is
+// 2147483647 or beyond (the highest record number the window shows) has none left, and
+// the add is refused with a stop box saying so. Mode 2 rewrites the record
 // currentNumber, and writes nothing when that rewrites no row (another program removed
 // or renumbered the record: "The record was removed or changed by another program.
-// Nothing was written.", stop icon, recordGone set) or more than one (rows share the
-// identifier: a stop box says so); any other mode writes nothing. Then the sub-table
-// changes run:
+// Nothing was written.", stop icon, recordGone set; or, while the record is there, a
+// trigger kept it as it was: a stop box says the database did not take the change) or
+// more than one (rows share the identifier: a stop box says so); any other mode writes
+// nothing. Before anything is committed, exactly one row must hold the identifier and
+// the table as many rows as before (one more after an add); a trigger or conflict
+// clause of the database that made the write do more or less is refused with a stop box
+// saying so. Triggers that change only other rows or other tables are left alone. Then
+// the sub-table changes run:
 // - a drop is left out when the name is empty, names no table, is no sub-table of the
 //   table object's kind, or is still named in [Sub-Table] by a row other than the one
 //   written (in any table);
 // - a create is refused when a table of that name exists.
 // A user-defined database that cannot be opened shows "No Further Information Available!"
-// (stop icon); an engine error shows the engine's text (stop icon); a text too long for
+// (stop icon); one that the engine's quick check finds damaged (checked before the first
+// write of each connection opened on it) is never written: a stop box gives the check's
+// first line; an engine error shows the engine's text (stop icon); a text too long for
 // its column and a refused create show what is wrong. In each case nothing is written.
 WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG currentNumber);

@@ -2,7 +2,10 @@
 // (the table's name passed to it as a quoted literal).
 #include "records/database_schema.h"
 
-#include "KWZUtilities.h"
+#include <cctype>
+#include <charconv>
+#include <string>
+
 #include "database/table_frame.h"
 
 namespace {
@@ -29,10 +32,21 @@ bool IsTextType(CString type) {
     return type.Find("CHAR") >= 0 || type.Find("CLOB") >= 0 || type.Find("TEXT") >= 0;
 }
 
-// "TEXT(50)" declares 50 characters; a type without a number in brackets declares none.
+// "TEXT(50)" declares 50 characters: one whole positive number that an int holds, alone
+// between the parentheses but for blanks. Any other type declares none: "CHAR(2,3)",
+// "TEXT(1e1)", "TEXT(+5)", a type without parentheses.
 int DeclaredWidth(const CString& type) {
-    const int open = type.Find('(');
-    return open < 0 ? 0 : StringtoLong(type.Mid(open + 1).SpanExcluding(")"));
+    constexpr const char* kBlanks = " \t\r\n\f\v";
+    const std::string& text = type.str();
+    const size_t open = text.find('(');
+    if (open == std::string::npos) return 0;
+    const size_t first = text.find_first_not_of(kBlanks, open + 1);
+    if (first == std::string::npos || !std::isdigit(static_cast<unsigned char>(text[first]))) return 0;
+    int width = 0;
+    const auto [end, error] = std::from_chars(text.data() + first, text.data() + text.size(), width);
+    if (error != std::errc()) return 0;  // beyond an int
+    const size_t close = text.find_first_not_of(kBlanks, static_cast<size_t>(end - text.data()));
+    return close != std::string::npos && text[close] == ')' && width > 0 ? width : 0;
 }
 
 }  // namespace

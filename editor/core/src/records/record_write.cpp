@@ -1,8 +1,9 @@
-// The write sequence: open the user-defined database, begin a transaction, give a new
-// record the next free identifier, run the record's statement through the search
-// processor on that database, check that an edit rewrote exactly its one row and that
-// the written texts fit their columns, create and drop sub-tables, and commit; anything
-// that fails rolls all of it back.
+// The write sequence: open the user-defined database, begin a transaction, check that
+// the database is sound (once for each connection opened on it), give a new record the
+// next free identifier, run the record's statement through the search processor on that
+// database, check what it did (its one row written, no other, and the texts it set
+// fitting their columns), create and drop sub-tables, and commit; anything that fails
+// rolls all of it back.
 #include "editor/record_write.h"
 
 #include <cstdlib>
@@ -16,17 +17,16 @@
 #include "platform/msgbox.h"
 #include "records/database_schema.h"
 #include "records/editor_database.h"
-#include "records/stored_text.h"
+#include "records/write_checks.h"
 
 namespace {
 
 constexpr const char* kSubTableColumn = "Sub-Table";
-// The engine's numbers for a table that has no identifier left to give, and for a table
-// name that cannot be used.
+// The engine's numbers for a table that has no identifier left to give, for a table
+// name that cannot be used, and for a damaged database.
 constexpr LONG kErrNoFreeIdentifier = 3022;
 constexpr LONG kErrBadTableName = 3125;
-
-const char* const kRecordGone = "The record was removed or changed by another program. Nothing was written.";
+constexpr LONG kErrDamaged = 3049;
 
 // Begun on construction; rolled back on destruction unless committed.
 class WriteTransaction {
@@ -54,18 +54,7 @@ private:
     bool m_committed = false;
 };
 
-// A refusal of the write that is no engine error: its message, the box's type, the
-// field to focus, and whether the record edited is no longer there.
-struct Refusal {
-    CString message;
-    int focusId;
-    UINT type = MB_OK;
-    bool recordGone = false;
-};
-
 CString Bracketed(const CString& name) { return "[" + name + "]"; }
-
-CString Unbracketed(const CString& tableName) { return tableName.Mid(1, tableName.GetLength() - 2); }
 
 bool IdentifierUsed(CDaoDatabase& database, const CString& tableName, LONG identifier) {
     CDaoRecordset rows(&database);
@@ -77,53 +66,31 @@ bool IdentifierUsed(CDaoDatabase& database, const CString& tableName, LONG ident
     return used;
 }
 
-// One above the table's highest identifier read as a number (a table may hold them as
-// texts, which MAX would compare as texts, or hold a text such as "x" among them), and
-// one that no row holds.
-LONG NextIdentifier(CDaoDatabase& database, const CString& tableName) {
+// The identifier to write and the table's rows before the write.
+struct Target {
+    LONG identifier;
+    long long tableRows;
+};
+
+// For a new record: one above the table's highest identifier read as a number (a table
+// may hold them as texts, which MAX would compare as texts, or hold a text such as "x"
+// among them), and one that no row holds; never above the highest record number the
+// window shows. The engine reads a number beyond 64 bits, text or real, as the highest
+// 64-bit one. The table's rows are counted by the same query.
+Target NewRecordTarget(CDaoDatabase& database, const CString& tableName) {
+    constexpr LONG kHighest = std::numeric_limits<LONG>::max();
     CDaoRecordset last(&database);
-    last.Open(dbOpenSnapshot, "SELECT MAX(CAST([Identifier] AS INTEGER)) AS [Last] FROM " + tableName, dbReadOnly);
+    last.Open(dbOpenSnapshot,
+              "SELECT MAX(CAST([Identifier] AS INTEGER)) AS [Last], COUNT(*) AS [Rows] FROM " + tableName, dbReadOnly);
     const long long highest = std::strtoll(last.GetFieldText("Last"), nullptr, 10);
+    const long long rows = std::strtoll(last.GetFieldText("Rows"), nullptr, 10);
     last.Close();
-    for (long long next = highest < 0 ? 1 : highest + 1; next <= std::numeric_limits<LONG>::max(); ++next)
-        if (!IdentifierUsed(database, tableName, static_cast<LONG>(next))) return static_cast<LONG>(next);
+    if (highest < kHighest)
+        for (LONG next = highest < 1 ? 1 : static_cast<LONG>(highest) + 1;; ++next) {
+            if (!IdentifierUsed(database, tableName, next)) return {next, rows};
+            if (next == kHighest) break;
+        }
     throw CDaoException(kErrNoFreeIdentifier, "The table " + tableName + " has no identifier left for a new record.");
-}
-
-// An UPDATE rewrites the one row of its identifier: none means another program removed
-// the record or gave it another identifier since it was shown; more than one means rows
-// share the identifier, and the edit would overwrite them all.
-std::optional<Refusal> CheckRowsRewritten(LONG rows, LONG identifier) {
-    if (rows == 1) return std::nullopt;
-    if (rows == 0) return Refusal{kRecordGone, 0, MB_ICONSTOP, true};
-    return Refusal{"The identifier " + LongtoString(identifier, 0) +
-                       " is not unique in this table: the edit would change more than one record. Nothing was "
-                       "written.",
-                   0, MB_ICONSTOP};
-}
-
-// The first text of the written row that is longer than its column's declared width:
-// the dialog's fields in their order first, then any other column of the table.
-std::optional<Refusal> FindTooLongText(CDaoDatabase& database, const CString& tableName, LONG identifier,
-                                       std::span<const ColumnField> fields) {
-    const std::vector<TextColumn> columns = TextColumns(database, Unbracketed(tableName));
-    CDaoRecordset row(&database);
-    row.Open(dbOpenSnapshot, "SELECT * FROM " + tableName + " WHERE [Identifier] = " + LongtoString(identifier, 0),
-             dbReadOnly);
-    std::optional<Refusal> refusal;
-    auto check = [&](const TextColumn& column, const CString& fieldName, int controlId) {
-        if (refusal || column.width <= 0 || row.IsEOF()) return;
-        if (CharacterCount(row.GetFieldText(column.name)) > column.width)
-            refusal = Refusal{fieldName + " is too long! Please enter at most " + LongtoString(column.width, 0) +
-                                  " characters.",
-                              controlId};
-    };
-    for (const ColumnField& field : fields)
-        for (const TextColumn& column : columns)
-            if (column.name.CompareNoCase(field.column) == 0) check(column, field.fieldName, field.controlId);
-    for (const TextColumn& column : columns) check(column, column.name, 0);
-    row.Close();
-    return refusal;
 }
 
 // True when a row other than the one written names the sub-table in its [Sub-Table], in
@@ -187,15 +154,21 @@ WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG cur
             throw CDaoException(kErrBadTableName, "The table \"" + write.tableType + "\" cannot be written: its name "
                                                   "holds \"[\", \"]\" or a control character.");
         WriteTransaction transaction(database);
-        const LONG identifier = mode == 1 ? NextIdentifier(database, tableName) : currentNumber;
+        if (const std::optional<CString> damage = EditorDatabaseDamage(database))
+            throw CDaoException(kErrDamaged, "The database is damaged (the engine's check says: " + *damage +
+                                                 "). Nothing was written.");
+        const Target target = mode == 1 ? NewRecordTarget(database, tableName)
+                                        : Target{currentNumber, TableRows(database, tableName)};
+        const LONG identifier = target.identifier;
         write.table->SetIdentifier(identifier);
-        if (mode == 1) {
+        if (mode == 1)
             processor->AddRecord(write.table.get(), &database);
-        } else {
+        else
             processor->UpdateRecord(write.table.get(), &database);
-            refusal = CheckRowsRewritten(database.GetRecordsAffected(), identifier);
-        }
-        if (!refusal) refusal = FindTooLongText(database, tableName, identifier, write.fields);
+        const WriteRun run{mode, identifier, database.GetRecordsAffected(), target.tableRows};
+        const std::vector<CString> columnsSet =
+            ColumnsSetBy(mode == 1 ? write.table->GetInsertSQL() : write.table->GetUpdateSQL());
+        refusal = CheckWrite(database, tableName, run, write.fields, columnsSet);
         for (const SubTableChange& change : write.subTables) {
             if (refusal) break;
             if (ChangeSubTable(*processor, database, write, change, tableName, identifier, refusal))

@@ -13,5 +13,6 @@ std::vector<CString> SplitStoredList(const CString& text);
 // The entries joined by "/", with no "/" at either end; no entries give the empty text.
 CString JoinStoredList(const std::vector<CString>& entries);
 
-// The number of characters of a UTF-8 text.
+// The number of characters of a UTF-8 text; a byte that is no part of a well-formed
+// UTF-8 sequence (a text of another encoding) counts as one character.
 int CharacterCount(const CString& text);

@@ -1,0 +1,114 @@
+// The checks of a write before its commit: the rows it left under its identifier and in
+// its table, then the widths of the texts it set.
+#include "records/write_checks.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "KWZUtilities.h"
+#include "records/database_schema.h"
+#include "records/stored_text.h"
+
+namespace {
+
+const char* const kRecordGone = "The record was removed or changed by another program. Nothing was written.";
+const char* const kNotTaken =
+    "The database did not take the change (a trigger of the database left the record as it was). Nothing was "
+    "written.";
+const char* const kDidMore =
+    "The database changed more than this record or did not keep it (a trigger or a conflict clause of the database "
+    "acted on the write). Nothing was written.";
+
+// The column of the query after the write that counts the table's rows; it comes first,
+// so a column of the table by the same name cannot stand in for it.
+const char* const kRowsColumn = "Rows In Table";
+
+// A count the engine gave as text; never below 0.
+long long Count(const CString& text) { return std::max(0LL, std::strtoll(text, nullptr, 10)); }
+
+// What the table holds after the write, beside the run.
+struct WriteFacts {
+    const WriteRun& run;
+    long long rowsUnderIdentifier;
+    long long tableRowsAfter;  // 0 when no row holds the identifier (the query gives no row then)
+};
+
+// The rules in their order; the first that applies refuses the write.
+struct WriteRule {
+    bool (*applies)(const WriteFacts&);
+    CString (*message)(const WriteFacts&);
+    bool recordGone;
+};
+
+constexpr WriteRule kWriteRules[] = {
+    // An edit that rewrote no row: the record went, or is there as it was.
+    {[](const WriteFacts& f) { return f.run.mode == 2 && f.run.rowsWritten == 0 && f.rowsUnderIdentifier == 0; },
+     [](const WriteFacts&) { return CString(kRecordGone); }, true},
+    {[](const WriteFacts& f) { return f.run.mode == 2 && f.run.rowsWritten == 0; },
+     [](const WriteFacts&) { return CString(kNotTaken); }, false},
+    // Rows share the identifier: the edit rewrote them all.
+    {[](const WriteFacts& f) { return f.run.mode == 2 && f.run.rowsWritten > 1; },
+     [](const WriteFacts& f) {
+         return "The identifier " + LongtoString(f.run.identifier, 0) +
+                " is not unique in this table: the edit would change more than one record. Nothing was written.";
+     },
+     false},
+    // One row holds the identifier, and the table grew by the row added, if any (the
+    // count after is never below 0, so taking 1 from it cannot overflow).
+    {[](const WriteFacts& f) {
+         return f.rowsUnderIdentifier != 1 || f.tableRowsAfter - (f.run.mode == 1 ? 1 : 0) != f.run.tableRowsBefore;
+     },
+     [](const WriteFacts&) { return CString(kDidMore); }, false},
+};
+
+// The first text of the row that the write set longer than its column's declared width:
+// the dialog's fields in their order first, then any other column of columnsSet. A column
+// the write left alone stays as stored, however long.
+std::optional<Refusal> FindTooLongText(CDaoDatabase& database, const CString& tableName, const CDaoRecordset& row,
+                                       std::span<const ColumnField> fields, const std::vector<CString>& columnsSet) {
+    std::vector<TextColumn> columns = TextColumns(database, tableName.Mid(1, tableName.GetLength() - 2));
+    std::erase_if(columns, [&](const TextColumn& column) {
+        return std::none_of(columnsSet.begin(), columnsSet.end(),
+                            [&](const CString& set) { return set.CompareNoCase(column.name) == 0; });
+    });
+    std::optional<Refusal> refusal;
+    auto check = [&](const TextColumn& column, const CString& fieldName, int controlId) {
+        if (refusal || column.width <= 0) return;
+        if (CharacterCount(row.GetFieldText(column.name)) > column.width)
+            refusal = Refusal{fieldName + " is too long! Please enter at most " + LongtoString(column.width, 0) +
+                                  " characters.",
+                              controlId};
+    };
+    for (const ColumnField& field : fields)
+        for (const TextColumn& column : columns)
+            if (column.name.CompareNoCase(field.column) == 0) check(column, field.fieldName, field.controlId);
+    for (const TextColumn& column : columns) check(column, column.name, 0);
+    return refusal;
+}
+
+}  // namespace
+
+long long TableRows(CDaoDatabase& database, const CString& tableName) {
+    CDaoRecordset rows(&database);
+    rows.Open(dbOpenSnapshot, "SELECT COUNT(*) AS [Rows] FROM " + tableName, dbReadOnly);
+    const long long count = Count(rows.GetFieldText("Rows"));
+    rows.Close();
+    return count;
+}
+
+std::optional<Refusal> CheckWrite(CDaoDatabase& database, const CString& tableName, const WriteRun& run,
+                                  std::span<const ColumnField> fields, const std::vector<CString>& columnsSet) {
+    CDaoRecordset written(&database);
+    written.Open(dbOpenSnapshot,
+                 CString("SELECT (SELECT COUNT(*) FROM ") + tableName + ") AS [" + kRowsColumn + "], * FROM " +
+                     tableName + " WHERE [Identifier] = " + LongtoString(run.identifier, 0),
+                 dbReadOnly);
+    long long rowsUnderIdentifier = 0;
+    for (; !written.IsEOF(); written.MoveNext()) ++rowsUnderIdentifier;
+    if (rowsUnderIdentifier > 0) written.MoveFirst();
+    const long long tableRowsAfter = rowsUnderIdentifier > 0 ? Count(written.GetFieldText(kRowsColumn)) : 0;
+    const WriteFacts facts{run, rowsUnderIdentifier, tableRowsAfter};
+    for (const WriteRule& rule : kWriteRules)
+        if (rule.applies(facts)) return Refusal{rule.message(facts), 0, MB_ICONSTOP, rule.recordGone};
+    return FindTooLongText(database, tableName, written, fields, columnsSet);
+}
