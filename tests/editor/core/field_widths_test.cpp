@@ -126,6 +126,7 @@ TEST_F(RecordDialogTest, AChangeTooLongForTheFieldKeepsTheStartOfItsNewPartThatF
         EXPECT_EQ(taken.end, c.takenEnd);
     }
 }
+
 // A column's width is one whole positive number between the parentheses of its declared
 // type, blanks around it allowed; any other type declares none.
 TEST_F(RecordDialogTest, AColumnDeclaresAWidthOnlyByOneWholePositiveNumber) {
