@@ -158,6 +158,24 @@ TEST_F(EditorWindowTest, ALongValueIsCutWithAnEllipsisAndShownWholeInItsTooltip)
     s_suite.Use(true);
 }
 
+// The record numbers have room for the largest identifier a record can have.
+TEST_F(EditorWindowTest, TheHighestRecordNumberIsShownWhole) {
+    kwztest::ExecuteOn(s_suite.Path(), "UPDATE [Races] SET [Identifier] = 2147483647 WHERE [Identifier] = "
+                                       "(SELECT MAX([Identifier]) FROM [Races]);");
+    CEditorDlg window(dialogs);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int clicks = 0; clicks < 10 && window.Control(IDC_NEXT_BTN)->isEnabled(); ++clicks)
+        kwztest::ClickAsPerson(*window.Control(IDC_NEXT_BTN));
+    EXPECT_EQ(TextOf(window, IDC_CURRENT_NUMBER), "2147483647");
+    auto* number = qobject_cast<QLabel*>(window.Control(IDC_CURRENT_NUMBER));
+    EXPECT_LE(number->fontMetrics().horizontalAdvance("2147483647"), number->width());
+    auto* total = qobject_cast<QLabel*>(window.Control(IDC_TOTAL_NUMBER));
+    EXPECT_LE(total->fontMetrics().horizontalAdvance("2147483647"), total->width());
+    EXPECT_TRUE(window.grab().save(KWZ_BINARY_DIR "/editor_main_window_highest_record.png"));
+    s_suite.Use(true);
+}
+
 TEST_F(EditorWindowTest, ArmorShowsItsCoverListInPlaceOfRowFour) {
     CEditorDlg window(dialogs);
     window.show();

@@ -37,9 +37,10 @@ DialogTemplate MakeMainWindow() {
         {IDC_STATIC, ControlKind::Static, "Table:", {12, 46, 21, 8}, CS_NONE},
         {IDC_TABLE_NAME, ControlKind::Static, "Static", {54, 46, 80, 11}, CS_NONE},
         {IDC_STATIC, ControlKind::Static, "Total Number:", {151, 57, 50, 9}, CS_RIGHT},
-        {IDC_TOTAL_NUMBER, ControlKind::Static, "Static", {208, 57, 30, 9}, CS_NONE},
+        // The two numbers have room for the largest identifier, ten digits.
+        {IDC_TOTAL_NUMBER, ControlKind::Static, "Static", {208, 57, 48, 9}, CS_NONE},
         {IDC_STATIC, ControlKind::Static, "Current Number:", {13, 69, 59, 9}, CS_RIGHT},
-        {IDC_CURRENT_NUMBER, ControlKind::Static, "Static", {81, 69, 30, 9}, CS_NONE},
+        {IDC_CURRENT_NUMBER, ControlKind::Static, "Static", {81, 69, 48, 9}, CS_NONE},
         {IDC_STATIC, ControlKind::GroupBox, "", {6, 78, 454, 176}, CS_NONE},
     };
     for (int row = 1; row <= kFieldRowCount; ++row) {
