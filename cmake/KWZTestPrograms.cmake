@@ -1,4 +1,9 @@
-# How the test programs are built.
+# How the test programs are built: their flags and the function that makes one.
+#
+# A test program's own code is assertions. Compiled with -Og in every build it compiles
+# in about half the time that the build's optimisation takes, and it runs as fast: its
+# time goes into the libraries it tests, which keep the build's flags.
+set(KWZ_TEST_COMPILE_OPTIONS -Og)
 
 # kwz_add_gtest(<name> SOURCES ... LIBS ...): one test program whose cases CTest lists one by one.
 function(kwz_add_gtest name)
@@ -7,6 +12,7 @@ function(kwz_add_gtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main ${CMAKE_DL_LIBS})
   target_compile_definitions(${name} PRIVATE
     KWZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KWZ_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_compile_options(${name} PRIVATE ${KWZ_TEST_COMPILE_OPTIONS})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000")
 endfunction()
