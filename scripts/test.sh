@@ -13,12 +13,17 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 export QT_QPA_PLATFORM=offscreen
 
 step() { echo; echo "=== $* ($(date +%T))"; }
+# An empty folder in which one test run keeps the fixture databases it makes: CTest starts
+# a test program once per case, and each case copies them instead of deriving their keys
+# again (tests/support/fixture_cache.h).
+fixture_cache() { rm -rf "$1" && mkdir -p "$1" && echo "$1"; }
 
 step "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 cmake --build build -j "$jobs"
 step "test"
-ctest --test-dir build --output-on-failure -j "$jobs"
+KWZ_TEST_FIXTURE_CACHE=$(fixture_cache "$root/build/fixture-cache") \
+  ctest --test-dir build --output-on-failure -j "$jobs"
 
 step "build under sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKWZ_SANITIZE=ON -DKWZ_BENCH=OFF \
@@ -28,6 +33,7 @@ step "test under sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+KWZ_TEST_FIXTURE_CACHE=$(fixture_cache "$root/build-asan/fixture-cache") \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 step "fuzz"
