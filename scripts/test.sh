@@ -41,17 +41,34 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKWZ_FUZZ=ON -DKWZ_T
   -DKWZ_EDITOR=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" "${launcher[@]}"
 cmake --build build-fuzz -j "$jobs"
+# Each target runs for the whole $seconds on a core of its own, as many at once as there
+# are cores; its last lines are shown in the targets' order once all have ended.
 seconds=${FUZZ_SECONDS:-30}
-for target in build-fuzz/bin/fuzz_*; do
-  [ -x "$target" ] || continue
-  name=$(basename "$target")
+# fuzz_one <target> <log>: one run, its output in <log> and its exit status beside it
+# (<name>.status).
+fuzz_one() {
+  local name corpus seeds=()
+  name=$(basename "$1")
   corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
-  seeds=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
+  local status=0
+  ASAN_OPTIONS=detect_leaks=1 "$1" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+    "$corpus" "${seeds[@]}" > "$2" 2>&1 || status=$?
+  echo "$status" > "${2%.log}.status"
+}
+targets=()
+for target in build-fuzz/bin/fuzz_*; do
+  [ -x "$target" ] || continue
+  targets+=("$target")
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$target" "build-fuzz/$(basename "$target").log" &
+done
+wait
+for target in "${targets[@]}"; do
+  name=$(basename "$target")
   echo "--- $name for ${seconds}s"
-  ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
-    "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target $name failed"; exit 1; }
+  tail -n 12 "build-fuzz/$name.log"
+  [ "$(cat "build-fuzz/$name.status")" -eq 0 ] || { echo "fuzz target $name failed"; exit 1; }
 done
 step "all green"
