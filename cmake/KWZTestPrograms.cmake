@@ -1,8 +1,8 @@
 # How the test programs are built: their flags and the function that makes one.
 #
 # A test program's own code is assertions. Compiled with -Og in every build it compiles
-# in about half the time that the build's optimisation takes, and it runs as fast: its
-# time goes into the libraries it tests, which keep the build's flags.
+# in about half the time that the build's optimisation takes, and runs about as fast:
+# its time goes into the libraries it tests, which keep the build's flags.
 set(KWZ_TEST_COMPILE_OPTIONS -Og)
 # A test program is linked at a fixed address (not position-independent): CTest starts
 # it once per case, and a sanitizer build's program would otherwise have its megabytes of
