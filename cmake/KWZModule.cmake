@@ -20,14 +20,3 @@ function(kwz_export_only target)
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
-
-# kwz_add_gtest(<name> SOURCES ... LIBS ...): one test program whose cases CTest lists one by one.
-function(kwz_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main ${CMAKE_DL_LIBS})
-  target_compile_definitions(${name} PRIVATE
-    KWZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KWZ_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000")
-endfunction()

@@ -11,6 +11,7 @@
 #include "platform/dao.h"
 #include "platform/install_settings.h"
 #include "platform/sql_script.h"
+#include "support/fixture_cache.h"
 
 namespace kwztest {
 
@@ -24,12 +25,32 @@ std::vector<std::string> SplitSqlStatements(const std::string& sql) {
     return statements;
 }
 
+namespace {
+
+// Makes path a copy of the database kept for sql and opens it once, as a database just
+// made is opened, so that its connection is held alike. False, and no file, without one.
+bool OpenKeptCopy(const std::string& path, const std::string& sql, const CString& password) {
+    if (!TakeKeptDatabase(path, password.str(), sql)) return false;
+    try {
+        CDaoDatabase db;
+        db.Open(path.c_str(), FALSE, FALSE, ";PWD=" + password);
+        return true;
+    } catch (CDaoException&) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);  // the database is made instead
+        return false;
+    }
+}
+
+}  // namespace
+
 void CreateEncryptedDatabase(const std::string& path, const std::string& sql) {
     if (std::filesystem::exists(path)) throw std::runtime_error("fixture database already exists: " + path);
     CString password = DatabasePassword();
     if (password.IsEmpty())
         throw std::runtime_error("no database password in the installation settings " +
                                  KWZGetInstallSettingsPath().str());
+    if (OpenKeptCopy(path, sql, password)) return;
     std::string failure;
     {
         CDaoDatabase db;
@@ -52,6 +73,7 @@ void CreateEncryptedDatabase(const std::string& path, const std::string& sql) {
         std::filesystem::remove(path, ignored);
         throw std::runtime_error(failure);
     }
+    KeepDatabase(path, password.str(), sql);
 }
 
 std::string ReadTextFile(const std::string& path) {

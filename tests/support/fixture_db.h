@@ -17,7 +17,8 @@ CString DatabaseConnectString();
 // Creates the encrypted database file path (which must not exist yet) and runs every
 // statement of sql on it through CDaoDatabase::Execute, so Jet-style CREATE TABLE
 // statements work. Throws std::runtime_error naming the failing statement and the
-// engine's text; the half-made file is removed then.
+// engine's text; the half-made file is removed then. Within a test run that keeps its
+// fixture databases (fixture_cache.h), a text made before gives a copy of that database.
 void CreateEncryptedDatabase(const std::string& path, const std::string& sql);
 // The same with the SQL text read from a file (for example tests/fixtures/<name>.sql).
 void CreateEncryptedDatabaseFromFile(const std::string& path, const std::string& sqlFile);
