@@ -108,6 +108,11 @@ TEST_F(RecordDialogTest, AChangeTooLongForTheFieldKeepsTheStartOfItsNewPartThatF
         {"ending in the letters behind it", race, IDC_RACE_NAME, Letters(49, "a"), "aba" + Letters(48, "a"), 3,
          "ab" + Letters(48, "a"), 2},
         {"of letters of two bytes", race, IDC_RACE_NAME, "", Letters(60, "\xC3\xA9"), 120, Letters(50, "\xC3\xA9"), 100},
+        // A start of a three-byte letter is no letter: the cut falls between whole letters.
+        {"of letters of three bytes", race, IDC_RACE_NAME, Letters(49), Letters(49) + "\xE2\x82\xAC" + "x",
+         53, Letters(49) + "\xE2\x82\xAC", 52},
+        {"of many letters of three bytes", race, IDC_RACE_NAME, "", Letters(60, "\xE2\x82\xAC"), 180,
+         Letters(50, "\xE2\x82\xAC"), 150},
         {"over a loaded text longer than the column", race, IDC_RACE_NAME, Letters(60), Letters(70, "y"), 70,
          Letters(50, "y"), 50},
         {"that fits", race, IDC_RACE_NAME, "Dwarf", "Dwarf" + Letters(45), 50, "Dwarf" + Letters(45), 50},

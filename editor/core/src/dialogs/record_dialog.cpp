@@ -67,21 +67,7 @@ CString UnitsText(LONGLONG units, int scale, int places) {
     return text;
 }
 
-// The longest start of text that holds at most count characters. The count grows at the
-// first byte of each character, so that start ends where a character ends.
-CString FirstCharacters(const CString& text, int count) {
-    int low = 0;
-    int high = text.GetLength();
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (CharacterCount(text.Left(middle)) <= count)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return text.Left(low);
-}
-
+// A byte that is no continuation byte starts a character, however the text is counted.
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace

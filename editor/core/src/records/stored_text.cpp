@@ -52,14 +52,25 @@ size_t SequenceLength(std::string_view text, size_t at) {
     return 0;
 }
 
+// The byte after the character that starts at text[at]: a byte of no sequence is a
+// character of its own.
+size_t NextCharacter(std::string_view text, size_t at) {
+    const size_t length = SequenceLength(text, at);
+    return at + (length ? length : 1);
+}
+
 }  // namespace
 
 int CharacterCount(const CString& text) {
     const std::string_view bytes = text.str();
     int count = 0;
-    for (size_t at = 0; at < bytes.size(); ++count) {
-        const size_t length = SequenceLength(bytes, at);
-        at += length ? length : 1;  // a byte of no sequence is a character of its own
-    }
+    for (size_t at = 0; at < bytes.size(); at = NextCharacter(bytes, at)) ++count;
     return count;
+}
+
+CString FirstCharacters(const CString& text, int count) {
+    const std::string_view bytes = text.str();
+    size_t at = 0;
+    for (int taken = 0; taken < count && at < bytes.size(); ++taken) at = NextCharacter(bytes, at);
+    return text.Left(static_cast<int>(at));
 }

@@ -16,3 +16,6 @@ CString JoinStoredList(const std::vector<CString>& entries);
 // The number of characters of a UTF-8 text; a byte that is no part of a well-formed
 // UTF-8 sequence (a text of another encoding) counts as one character.
 int CharacterCount(const CString& text);
+// The longest start of text that holds at most count characters, as CharacterCount
+// counts them: it ends between two characters, never inside one.
+CString FirstCharacters(const CString& text, int count);
