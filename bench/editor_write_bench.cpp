@@ -17,7 +17,7 @@
 #include <string>
 
 #include "database/races.h"
-#include "editor/record_write.h"
+#include "editor/records/record_write.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
 #include "platform/winapp.h"

@@ -4,7 +4,7 @@
 // window modally; the program ends when the window closes.
 #include <QtWidgets/QApplication>
 
-#include "editor/first_start.h"
+#include "editor/main_window/first_start.h"
 #include "editor_dialog.h"
 #include "message_boxes.h"
 #include "platform/msgbox.h"

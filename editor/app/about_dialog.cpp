@@ -4,7 +4,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "editor/window_templates.h"
+#include "editor/layout/window_templates.h"
 #include "platform/msgbox.h"
 #include "qt_text.h"
 #include "template_view.h"

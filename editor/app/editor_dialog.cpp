@@ -12,7 +12,7 @@
 
 #include "about_dialog.h"
 #include "bitmap_button.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 #include "qt_text.h"
 #include "template_view.h"
 

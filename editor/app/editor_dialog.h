@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "editor/dialog_runner.h"
-#include "editor/main_window_logic.h"
-#include "editor/prompt.h"
+#include "editor/dialogs/dialog_runner.h"
+#include "editor/main_window/main_window_logic.h"
+#include "editor/dialogs/prompt.h"
 
 class QAction;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QtWidgets/QDialog>
 #include <memory>
 
-#include "editor/record_dialog.h"
+#include "editor/dialogs/record_dialog.h"
 
 class CTemplateView;
 class QPlainTextEdit;

@@ -4,7 +4,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
-#include "editor/record_dialog_factory.h"
+#include "editor/dialogs/record_dialog_factory.h"
 #include "qt_text.h"
 #include "record_dialog_view.h"
 

@@ -2,9 +2,9 @@
 // the request and shown modally by the one record dialog view; message boxes go through
 // the platform's handler and files are chosen with Qt's file dialog.
 #pragma once
-#include "editor/dialog_runner.h"
-#include "editor/file_chooser.h"
-#include "editor/prompt.h"
+#include "editor/dialogs/dialog_runner.h"
+#include "editor/dialogs/file_chooser.h"
+#include "editor/dialogs/prompt.h"
 
 class QWidget;
 

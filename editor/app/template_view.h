@@ -7,8 +7,8 @@
 #include <QtWidgets/QWidget>
 #include <map>
 
-#include "editor/dialog_units.h"
-#include "editor/window_templates.h"
+#include "editor/layout/dialog_units.h"
+#include "editor/layout/window_templates.h"
 
 // The font a template names, as the system can give it (a missing family falls back to
 // the system's sans-serif font).

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialog_runner.h"
-#include "editor/file_chooser.h"
+#include "editor/dialogs/dialog_runner.h"
+#include "editor/dialogs/file_chooser.h"
 #include "platform/wintypes.h"
 #include "support/temp_dir.h"
 

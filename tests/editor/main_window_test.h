@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/main_window_logic.h"
+#include "editor/main_window/main_window_logic.h"
 #include "editor_fixture.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"

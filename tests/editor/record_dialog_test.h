@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/main_window_logic.h"
-#include "editor/record_dialog_factory.h"
+#include "editor/main_window/main_window_logic.h"
+#include "editor/dialogs/record_dialog_factory.h"
 #include "editor_fixture.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"

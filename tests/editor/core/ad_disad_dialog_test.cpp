@@ -1,6 +1,6 @@
 // The advantage and disadvantage dialog: its captions, the cost controls and cost text of
 // every style and their reading back, the cost list, the base bonus, and its records.
-#include "editor/ad_disad_dialog.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

@@ -3,7 +3,7 @@
 // texts that an edit keeps.
 #include <functional>
 
-#include "editor/armor_dialog.h"
+#include "editor/equipment_dialogs/armor_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

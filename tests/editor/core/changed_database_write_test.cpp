@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/race_dialog.h"
+#include "editor/character_dialogs/race_dialog.h"
 #include "record_dialog_test.h"
 #include "support/fixture_db.h"
 #include "support/ordinary_user.h"

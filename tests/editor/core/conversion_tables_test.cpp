@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/conversion_tables.h"
+#include "editor/tables/conversion_tables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // capacity is stored in [Weight] after the weight, and the required fields.
 #include <functional>
 
-#include "editor/equipment_dialog.h"
+#include "editor/equipment_dialogs/equipment_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

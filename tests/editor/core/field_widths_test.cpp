@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/ad_disad_dialog.h"
-#include "editor/race_dialog.h"
-#include "editor/skill_dialog.h"
-#include "editor/weapon_dialog.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
+#include "editor/character_dialogs/race_dialog.h"
+#include "editor/character_dialogs/skill_dialog.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 #include "record_dialog_test.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "editor/first_start.h"
-#include "editor/main_window_logic.h"
+#include "editor/main_window/first_start.h"
+#include "editor/main_window/main_window_logic.h"
 #include "editor_fixture.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 #include "main_window_test.h"
 
 TEST_F(MainWindowTest, NextAndPreviousStepThroughTheRecords) {

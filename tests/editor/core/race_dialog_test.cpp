@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "editor/race_dialog.h"
+#include "editor/character_dialogs/race_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

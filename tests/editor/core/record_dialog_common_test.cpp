@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "editor/record_dialog.h"
+#include "editor/dialogs/record_dialog.h"
 #include "support/message_recorder.h"
 
 namespace {

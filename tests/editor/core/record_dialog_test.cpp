@@ -1,7 +1,7 @@
 // The record dialogs' fixture.
 #include "record_dialog_test.h"
 
-#include "editor/race_dialog.h"
+#include "editor/character_dialogs/race_dialog.h"
 
 kwztest::SuiteDatabase RecordDialogTest::s_suite;
 

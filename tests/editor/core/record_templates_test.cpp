@@ -5,11 +5,11 @@
 
 #include <set>
 
-#include "editor/armor_dialog.h"
-#include "editor/equipment_dialog.h"
-#include "editor/record_templates.h"
-#include "editor/spell_dialog.h"
-#include "editor/weapon_dialog.h"
+#include "editor/equipment_dialogs/armor_dialog.h"
+#include "editor/equipment_dialogs/equipment_dialog.h"
+#include "editor/layout/record_templates.h"
+#include "editor/character_dialogs/spell_dialog.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 
 namespace {
 

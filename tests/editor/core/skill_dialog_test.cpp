@@ -1,7 +1,7 @@
 // The skill dialog: captions, groups chosen by name and stored as codes, an unknown code
 // kept, the required fields, and skill records from the main window.
-#include "editor/editor_codes.h"
-#include "editor/skill_dialog.h"
+#include "editor/tables/editor_codes.h"
+#include "editor/character_dialogs/skill_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

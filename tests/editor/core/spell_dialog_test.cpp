@@ -2,7 +2,7 @@
 // list field, and its required fields.
 #include <functional>
 
-#include "editor/spell_dialog.h"
+#include "editor/character_dialogs/spell_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

@@ -1,9 +1,9 @@
 // Sub-tables of the advantage and skill dialogs: their names and prefixes, the two
 // questions before one is given up, create, drop and rename, the names and tables a
 // drop never reaches, and one write as one transaction.
-#include "editor/ad_disad_dialog.h"
-#include "editor/editor_codes.h"
-#include "editor/skill_dialog.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
+#include "editor/tables/editor_codes.h"
+#include "editor/character_dialogs/skill_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/weapon_dialog.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 #include "record_dialog_test.h"
 
 using namespace kwztest;

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "editor/dialog_units.h"
-#include "editor/list_order.h"
-#include "editor/window_templates.h"
+#include "editor/layout/dialog_units.h"
+#include "editor/tables/list_order.h"
+#include "editor/layout/window_templates.h"
 
 TEST(DialogUnits, BaseUnitsComeFromTheFontsAverageLetterWidthAndHeight) {
     // 52 letters 312 pixels wide average 6 pixels: (312 / 26 + 1) / 2.

@@ -17,7 +17,7 @@
 
 #include "about_dialog.h"
 #include "bitmap_button.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 #include "editor_dialog.h"
 #include "editor_fixture.h"
 #include "message_boxes.h"

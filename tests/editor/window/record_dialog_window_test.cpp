@@ -20,14 +20,14 @@
 #include <QtWidgets/QToolButton>
 #include <functional>
 
-#include "editor/ad_disad_dialog.h"
-#include "editor/armor_dialog.h"
-#include "editor/editor_codes.h"
-#include "editor/equipment_dialog.h"
-#include "editor/race_dialog.h"
-#include "editor/skill_dialog.h"
-#include "editor/spell_dialog.h"
-#include "editor/weapon_dialog.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
+#include "editor/equipment_dialogs/armor_dialog.h"
+#include "editor/tables/editor_codes.h"
+#include "editor/equipment_dialogs/equipment_dialog.h"
+#include "editor/character_dialogs/race_dialog.h"
+#include "editor/character_dialogs/skill_dialog.h"
+#include "editor/character_dialogs/spell_dialog.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 #include "editor_dialog.h"
 #include "editor_fixture.h"
 #include "person_clicks.h"

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/ad_disad_dialog.h"
-#include "editor/armor_dialog.h"
-#include "editor/editor_codes.h"
-#include "editor/record_dialog_factory.h"
-#include "editor/weapon_dialog.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
+#include "editor/equipment_dialogs/armor_dialog.h"
+#include "editor/tables/editor_codes.h"
+#include "editor/dialogs/record_dialog_factory.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 #include "editor_dialog.h"
 #include "editor_fixture.h"
 #include "person_clicks.h"

@@ -1,14 +1,14 @@
 // The advantage and disadvantage dialog: captions by type, the cost controls and cost
 // text of each style, its reading back, the checks and the record.
-#include "editor/ad_disad_dialog.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "KWZUtilities.h"
 #include "database/advantages.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 #include "kwz_codes.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the first number, "Per", the second number, "Per", the third number; the cost list and
 // its buttons lie where the first number and the first "Per" are (the multiple styles
 // hide those), "Base:" and the base-bonus box below.
-#include "editor/ad_disad_dialog.h"
-#include "editor/record_templates.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
+#include "editor/layout/record_templates.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The race dialog's fields, cost, KIT file, checks and record.
-#include "editor/race_dialog.h"
+#include "editor/character_dialogs/race_dialog.h"
 
 #include "KWZUtilities.h"
 #include "database/races.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 
 namespace {
 

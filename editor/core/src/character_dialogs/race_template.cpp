@@ -1,6 +1,6 @@
 // Template 137, the race dialog: labels on the left, fields on the right, top to bottom.
-#include "editor/race_dialog.h"
-#include "editor/record_templates.h"
+#include "editor/character_dialogs/race_dialog.h"
+#include "editor/layout/record_templates.h"
 
 namespace {
 

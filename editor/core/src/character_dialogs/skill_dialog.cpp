@@ -1,12 +1,12 @@
 // The skill dialog: captions by type, groups by name and code, the sub-table field, the
 // checks and the record.
-#include "editor/skill_dialog.h"
+#include "editor/character_dialogs/skill_dialog.h"
 
 #include <algorithm>
 
 #include "database/skills.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 #include "kwz_codes.h"
 #include "records/stored_text.h"
 

@@ -1,8 +1,8 @@
 // Template 141, the skill dialog: the chosen groups in a list with the group combo beside
 // it, the other fields below.
-#include "editor/conversion_tables.h"
-#include "editor/record_templates.h"
-#include "editor/skill_dialog.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/layout/record_templates.h"
+#include "editor/character_dialogs/skill_dialog.h"
 #include "kwz_codes.h"
 
 namespace {

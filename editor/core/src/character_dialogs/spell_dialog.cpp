@@ -1,9 +1,9 @@
 // The spell dialog: its fields, colleges, checks and record.
-#include "editor/spell_dialog.h"
+#include "editor/character_dialogs/spell_dialog.h"
 
 #include "database/spells.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Template 143, the spell dialog: the name, the colleges with their list and buttons,
 // then the fields in two columns where they are short, the long ones across.
-#include "editor/record_templates.h"
-#include "editor/spell_dialog.h"
+#include "editor/layout/record_templates.h"
+#include "editor/character_dialogs/spell_dialog.h"
 #include "layout/template_rows.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The record dialog of each table code, and the request's field look-up.
-#include "editor/dialog_runner.h"
+#include "editor/dialogs/dialog_runner.h"
 
 std::optional<RecordKind> RecordDialogForTable(const CString& tableCode) {
     if (const TableLayout* layout = FindTableLayout(tableCode)) return layout->kind;

@@ -1,5 +1,5 @@
 // The prompt that hands every box to the platform's message-box handler.
-#include "editor/prompt.h"
+#include "editor/dialogs/prompt.h"
 
 #include "platform/msgbox.h"
 

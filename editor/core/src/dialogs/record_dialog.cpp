@@ -1,6 +1,6 @@
 // The record dialogs' common behaviour: hand-over, events, spinner fields, list fields,
 // validation and OK.
-#include "editor/record_dialog.h"
+#include "editor/dialogs/record_dialog.h"
 
 #include <algorithm>
 #include <cmath>

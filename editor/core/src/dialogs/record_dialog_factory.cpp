@@ -1,13 +1,13 @@
 // The record dialogs by kind.
-#include "editor/record_dialog_factory.h"
+#include "editor/dialogs/record_dialog_factory.h"
 
-#include "editor/ad_disad_dialog.h"
-#include "editor/armor_dialog.h"
-#include "editor/equipment_dialog.h"
-#include "editor/race_dialog.h"
-#include "editor/skill_dialog.h"
-#include "editor/spell_dialog.h"
-#include "editor/weapon_dialog.h"
+#include "editor/character_dialogs/ad_disad_dialog.h"
+#include "editor/equipment_dialogs/armor_dialog.h"
+#include "editor/equipment_dialogs/equipment_dialog.h"
+#include "editor/character_dialogs/race_dialog.h"
+#include "editor/character_dialogs/skill_dialog.h"
+#include "editor/character_dialogs/spell_dialog.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 
 std::unique_ptr<CRecordDialog> MakeRecordDialog(const RecordDialogRequest& request, IPrompt& prompt,
                                                 IFileChooser& files) {

@@ -1,5 +1,5 @@
 // Sub-table handling of the advantage and skill dialogs.
-#include "editor/sub_table_dialog.h"
+#include "editor/dialogs/sub_table_dialog.h"
 
 #include "kwz_codes.h"
 #include "records/stored_text.h"

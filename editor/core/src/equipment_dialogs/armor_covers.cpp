@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "KWZUtilities.h"
-#include "editor/conversion_tables.h"
+#include "editor/tables/conversion_tables.h"
 #include "records/stored_text.h"
 
 ArmorDR ReadArmorDR(const CString& storedDR) {

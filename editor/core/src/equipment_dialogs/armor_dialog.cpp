@@ -1,10 +1,10 @@
 // The armor dialog: its fields, numbers, covers and the shield, checks and record.
-#include "editor/armor_dialog.h"
+#include "editor/equipment_dialogs/armor_dialog.h"
 
 #include "KWZUtilities.h"
 #include "database/armor.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 #include "equipment_dialogs/armor_covers.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Template 147, the armor dialog: labels on the left, fields on the right, top to bottom;
 // PD and DR side by side, the covers with their list and buttons, the shield's total
 // damage (hidden until a shield is chosen), cost and weight, the two lists.
-#include "editor/armor_dialog.h"
-#include "editor/item_fields.h"
-#include "editor/record_templates.h"
+#include "editor/equipment_dialogs/armor_dialog.h"
+#include "editor/equipment_dialogs/item_fields.h"
+#include "editor/layout/record_templates.h"
 #include "layout/template_rows.h"
 
 namespace {

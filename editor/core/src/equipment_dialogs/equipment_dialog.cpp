@@ -1,11 +1,11 @@
 // The equipment dialog: its fields, the equipment type with the container's capacity,
 // checks and record.
-#include "editor/equipment_dialog.h"
+#include "editor/equipment_dialogs/equipment_dialog.h"
 
 #include "KWZUtilities.h"
 #include "database/equipment.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Template 149, the equipment dialog: the two equipment types in a group box at the top,
 // the fields below, the container's capacity (hidden for standard equipment) under the
 // weight.
-#include "editor/equipment_dialog.h"
-#include "editor/item_fields.h"
-#include "editor/record_templates.h"
+#include "editor/equipment_dialogs/equipment_dialog.h"
+#include "editor/equipment_dialogs/item_fields.h"
+#include "editor/layout/record_templates.h"
 #include "layout/template_rows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The lists and the spinner-field rows the armor, equipment and weapon templates share.
-#include "editor/item_fields.h"
+#include "editor/equipment_dialogs/item_fields.h"
 
-#include "editor/record_templates.h"
+#include "editor/layout/record_templates.h"
 
 namespace {
 

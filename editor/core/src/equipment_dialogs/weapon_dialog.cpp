@@ -1,10 +1,10 @@
 // The weapon dialog: its fields, the weapon kinds, the damage entries, checks and record.
-#include "editor/weapon_dialog.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 
 #include "KWZUtilities.h"
 #include "database/weapons.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 
 namespace {
 

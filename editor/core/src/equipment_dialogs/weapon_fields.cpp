@@ -1,8 +1,8 @@
 // The weapon kinds' groups of controls and the damage forms, as rows.
-#include "editor/weapon_fields.h"
+#include "editor/equipment_dialogs/weapon_fields.h"
 
 #include "KWZUtilities.h"
-#include "editor/conversion_tables.h"
+#include "editor/tables/conversion_tables.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Template 151, the weapon dialog: the four weapon kinds in a group box across the top,
 // the common fields in the left column with the damage entry under them, the kinds'
 // fields in the right column. Everything a kind adds is hidden until the kind is chosen.
-#include "editor/item_fields.h"
-#include "editor/record_templates.h"
-#include "editor/weapon_dialog.h"
+#include "editor/equipment_dialogs/item_fields.h"
+#include "editor/layout/record_templates.h"
+#include "editor/equipment_dialogs/weapon_dialog.h"
 #include "layout/template_rows.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The controls' state and the list handles.
-#include "editor/dialog_controls.h"
+#include "editor/layout/dialog_controls.h"
 
 #include <algorithm>
 
-#include "editor/list_order.h"
+#include "editor/tables/list_order.h"
 
 CDialogControls::CDialogControls(const DialogTemplate& dialog) : caption(dialog.caption), m_template(dialog) {
     for (const ControlTemplate& control : dialog.controls) {

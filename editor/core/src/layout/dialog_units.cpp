@@ -1,5 +1,5 @@
 // Dialog units to pixels.
-#include "editor/dialog_units.h"
+#include "editor/layout/dialog_units.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The rows each table shows, as data: label and field, row 1 first.
-#include "editor/record_layouts.h"
+#include "editor/layout/record_layouts.h"
 
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 
 namespace {
 

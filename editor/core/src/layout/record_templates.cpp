@@ -1,7 +1,7 @@
 // The combo-box lists and buttons the record dialogs' templates share.
-#include "editor/record_templates.h"
+#include "editor/layout/record_templates.h"
 
-#include "editor/conversion_tables.h"
+#include "editor/tables/conversion_tables.h"
 #include "platform/msgbox.h"
 
 const std::vector<CString>& CategoryItems() {

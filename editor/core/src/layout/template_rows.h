@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "editor/window_templates.h"
+#include "editor/layout/window_templates.h"
 
 // Where a column of labelled fields stands: the labels end just before the fields.
 struct FieldColumn {

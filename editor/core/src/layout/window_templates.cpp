@@ -1,5 +1,5 @@
 // Templates 102 (the main window) and 100 (the About box) as rows.
-#include "editor/window_templates.h"
+#include "editor/layout/window_templates.h"
 
 #include <iterator>
 

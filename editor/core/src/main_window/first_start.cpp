@@ -1,6 +1,6 @@
 // The first start: a profile that names the user's data folder, and an empty encrypted
 // user-defined database made there from the schema script.
-#include "editor/first_start.h"
+#include "editor/main_window/first_start.h"
 
 #include <pwd.h>
 #include <unistd.h>

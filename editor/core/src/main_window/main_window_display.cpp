@@ -6,9 +6,9 @@
 
 #include "KWZUtilities.h"
 #include "database/item_lists.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
-#include "editor/main_window_logic.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
+#include "editor/main_window/main_window_logic.h"
 #include "model/code_tables.h"
 #include "model/model_database.h"
 #include "platform/dao.h"

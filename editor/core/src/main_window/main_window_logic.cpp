@@ -1,10 +1,10 @@
 // The main window's start, its commands, table choice, navigation, the buttons' states
 // and the hand-over to the record dialogs.
-#include "editor/main_window_logic.h"
+#include "editor/main_window/main_window_logic.h"
 
 #include <limits>
 
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 #include "platform/dao.h"
 #include "records/editor_database.h"
 

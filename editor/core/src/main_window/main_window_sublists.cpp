@@ -10,8 +10,8 @@
 #include "database/search_processor.h"
 #include "database/search_results.h"
 #include "database/skills.h"
-#include "editor/editor_codes.h"
-#include "editor/main_window_logic.h"
+#include "editor/tables/editor_codes.h"
+#include "editor/main_window/main_window_logic.h"
 
 struct SubListKind {
     const CString* ownerType;

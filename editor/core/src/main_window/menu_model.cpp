@@ -1,9 +1,9 @@
 // The menu model and menu 129.
-#include "editor/menu_model.h"
+#include "editor/main_window/menu_model.h"
 
 #include <algorithm>
 
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 
 MenuItem MenuItem::Command(CString text, UINT command) {
     MenuItem item;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "KWZUtilities.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 #include "platform/winapp.h"
 
 bool OpenEditorDatabase(CDaoDatabase& database) {

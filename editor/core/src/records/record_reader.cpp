@@ -10,8 +10,8 @@
 #include "database/skills.h"
 #include "database/spells.h"
 #include "database/weapons.h"
-#include "editor/conversion_tables.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/conversion_tables.h"
+#include "editor/tables/editor_codes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Reading one record of the user-defined database into the fields the editor shows,
 // through the table class and result record of its kind.
 #pragma once
-#include "editor/record_layouts.h"
+#include "editor/layout/record_layouts.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 

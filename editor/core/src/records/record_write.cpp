@@ -4,7 +4,7 @@
 // database, check what it did (its one row written, no other, and the texts it set
 // fitting their columns), create and drop sub-tables, and commit; anything that fails
 // rolls all of it back.
-#include "editor/record_write.h"
+#include "editor/records/record_write.h"
 
 #include <cstdlib>
 #include <limits>
@@ -13,7 +13,7 @@
 #include "KWZUtilities.h"
 #include "database/search_processor.h"
 #include "database/table_names.h"
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 #include "platform/msgbox.h"
 #include "records/database_schema.h"
 #include "records/editor_database.h"

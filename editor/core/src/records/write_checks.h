@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "editor/record_write.h"
+#include "editor/records/record_write.h"
 #include "platform/cstring.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"

@@ -1,5 +1,5 @@
 // The conversion tables as rows, read by a few small look-ups.
-#include "editor/conversion_tables.h"
+#include "editor/tables/conversion_tables.h"
 
 #include <span>
 

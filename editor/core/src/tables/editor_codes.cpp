@@ -1,5 +1,5 @@
 // The Editors menu's table commands.
-#include "editor/editor_codes.h"
+#include "editor/tables/editor_codes.h"
 
 namespace {
 

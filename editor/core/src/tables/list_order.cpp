@@ -1,5 +1,5 @@
 // The editor's one text order and its list searches.
-#include "editor/list_order.h"
+#include "editor/tables/list_order.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "editor/record_dialog.h"
+#include "editor/dialogs/record_dialog.h"
 
 // The sub-table field and its label.
 inline constexpr int IDC_SUBTABLE = 1015;

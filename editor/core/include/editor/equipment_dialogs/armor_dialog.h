@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "editor/item_fields.h"
-#include "editor/record_dialog.h"
-#include "editor/record_templates.h"
+#include "editor/equipment_dialogs/item_fields.h"
+#include "editor/dialogs/record_dialog.h"
+#include "editor/layout/record_templates.h"
 
 inline constexpr int IDC_ARMOR_PD = 1128;
 inline constexpr int IDC_ARMOR_PD_FRAME = 1080;

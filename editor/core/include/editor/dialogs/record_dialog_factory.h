@@ -2,10 +2,10 @@
 #pragma once
 #include <memory>
 
-#include "editor/dialog_runner.h"
-#include "editor/file_chooser.h"
-#include "editor/prompt.h"
-#include "editor/record_dialog.h"
+#include "editor/dialogs/dialog_runner.h"
+#include "editor/dialogs/file_chooser.h"
+#include "editor/dialogs/prompt.h"
+#include "editor/dialogs/record_dialog.h"
 
 // Null for a request without a kind.
 std::unique_ptr<CRecordDialog> MakeRecordDialog(const RecordDialogRequest& request, IPrompt& prompt,

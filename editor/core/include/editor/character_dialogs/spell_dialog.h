@@ -3,8 +3,8 @@
 // added to [Spells] or rewritten there. Colleges are chosen from a list and stored by
 // name; a stored college the list does not offer loads and is written back as it is.
 #pragma once
-#include "editor/record_dialog.h"
-#include "editor/record_templates.h"
+#include "editor/dialogs/record_dialog.h"
+#include "editor/layout/record_templates.h"
 
 inline constexpr int IDC_SPELL_NOTES = 1094;
 inline constexpr int IDC_SPELL_COLLEGES = 1109;

@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "editor/window_templates.h"
+#include "editor/layout/window_templates.h"
 
 inline constexpr int IDD_ADD_RACE = 137;
 inline constexpr int IDD_ADD_AD_DISAD = 139;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/record_layouts.h"
+#include "editor/layout/record_layouts.h"
 #include "platform/cstring.h"
 #include "platform/msgbox.h"
 #include "platform/wintypes.h"

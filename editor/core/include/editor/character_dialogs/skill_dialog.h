@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "editor/record_templates.h"
-#include "editor/sub_table_dialog.h"
+#include "editor/layout/record_templates.h"
+#include "editor/dialogs/sub_table_dialog.h"
 
 inline constexpr int IDC_SKILL_DEFAULTS = 1001;
 inline constexpr int IDC_SKILL_GROUPS = 1049;

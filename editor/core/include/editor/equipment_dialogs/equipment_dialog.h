@@ -5,9 +5,9 @@
 #pragma once
 #include <span>
 
-#include "editor/item_fields.h"
-#include "editor/record_dialog.h"
-#include "editor/record_templates.h"
+#include "editor/equipment_dialogs/item_fields.h"
+#include "editor/dialogs/record_dialog.h"
+#include "editor/layout/record_templates.h"
 
 inline constexpr int IDC_STANDARD_EQUIPMENT = 1055;
 inline constexpr int IDC_CONTAINER = 1056;

@@ -5,9 +5,9 @@
 #pragma once
 #include <span>
 
-#include "editor/file_chooser.h"
-#include "editor/record_dialog.h"
-#include "editor/record_templates.h"
+#include "editor/dialogs/file_chooser.h"
+#include "editor/dialogs/record_dialog.h"
+#include "editor/layout/record_templates.h"
 
 inline constexpr int IDC_RACE_NAME = 1082;
 inline constexpr int IDC_RACE_COST = 1016;

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "editor/window_templates.h"
+#include "editor/layout/window_templates.h"
 #include "platform/cstring.h"
 
 struct ControlState {

@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
-#include "editor/dialog_runner.h"
-#include "editor/menu_model.h"
-#include "editor/prompt.h"
-#include "editor/record_layouts.h"
-#include "editor/window_templates.h"
+#include "editor/dialogs/dialog_runner.h"
+#include "editor/main_window/menu_model.h"
+#include "editor/dialogs/prompt.h"
+#include "editor/layout/record_layouts.h"
+#include "editor/layout/window_templates.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 

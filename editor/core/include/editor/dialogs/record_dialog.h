@@ -11,10 +11,10 @@
 #include <set>
 #include <span>
 
-#include "editor/dialog_controls.h"
-#include "editor/dialog_runner.h"
-#include "editor/prompt.h"
-#include "editor/record_write.h"
+#include "editor/layout/dialog_controls.h"
+#include "editor/dialogs/dialog_runner.h"
+#include "editor/dialogs/prompt.h"
+#include "editor/records/record_write.h"
 #include "platform/cstring.h"
 #include "platform/msgbox.h"
 #include "platform/wintypes.h"

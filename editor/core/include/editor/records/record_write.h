@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "database/table_frame.h"
-#include "editor/prompt.h"
+#include "editor/dialogs/prompt.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "editor/record_dialog.h"
-#include "editor/window_templates.h"
+#include "editor/dialogs/record_dialog.h"
+#include "editor/layout/window_templates.h"
 
 inline constexpr int IDC_ITEM_COST = 1016;
 inline constexpr int IDC_ITEM_COST_FRAME = 1047;

@@ -6,8 +6,8 @@
 #pragma once
 #include <span>
 
-#include "editor/record_templates.h"
-#include "editor/sub_table_dialog.h"
+#include "editor/layout/record_templates.h"
+#include "editor/dialogs/sub_table_dialog.h"
 
 inline constexpr int IDC_COST1 = 1016;
 inline constexpr int IDC_COST1_FRAME = 1047;

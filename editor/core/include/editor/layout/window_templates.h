@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "editor/dialog_units.h"
+#include "editor/layout/dialog_units.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 

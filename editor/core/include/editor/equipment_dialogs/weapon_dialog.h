@@ -6,10 +6,10 @@
 #pragma once
 #include <span>
 
-#include "editor/item_fields.h"
-#include "editor/record_dialog.h"
-#include "editor/record_templates.h"
-#include "editor/weapon_fields.h"
+#include "editor/equipment_dialogs/item_fields.h"
+#include "editor/dialogs/record_dialog.h"
+#include "editor/layout/record_templates.h"
+#include "editor/equipment_dialogs/weapon_fields.h"
 
 inline constexpr auto kMinStrengthArrows =
     CountArrows(IDC_WEAPON_MIN_ST, IDC_WEAPON_MIN_ST_TENS, IDC_WEAPON_MIN_ST_ONES);
