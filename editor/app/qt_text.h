@@ -1,9 +1,15 @@
-// Texts between the editor's CString (UTF-8) and Qt's QString.
+// Texts between the editor's CString and Qt's QString: a text shows the letters it holds
+// (a stored text of another encoding its Windows-1252 letters), and what the user types
+// comes back in UTF-8.
 #pragma once
 #include <QtCore/QString>
 
+#include "editor/records/stored_text.h"
 #include "platform/cstring.h"
 
-inline QString ToQt(const CString& text) { return QString::fromUtf8(text.GetString(), text.GetLength()); }
+inline QString ToQt(const CString& text) {
+    const CString shown = ShownText(text);
+    return QString::fromUtf8(shown.GetString(), shown.GetLength());
+}
 
 inline CString FromQt(const QString& text) { return CString(text.toUtf8().toStdString()); }

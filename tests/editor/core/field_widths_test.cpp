@@ -9,6 +9,7 @@
 #include "editor/character_dialogs/race_dialog.h"
 #include "editor/character_dialogs/skill_dialog.h"
 #include "editor/equipment_dialogs/weapon_dialog.h"
+#include "editor/records/stored_text.h"
 #include "record_dialog_test.h"
 
 namespace {
@@ -192,6 +193,8 @@ TEST_F(RecordDialogTest, AByteThatIsNoPartOfUtf8CountsAsOneCharacter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(entry->AcceptsTyped(IDC_DESCRIPTION, c.text), c.characters <= 5);
+        // The field shows one letter for each character counted.
+        EXPECT_EQ(CharacterCount(ShownText(c.text)), c.characters);
     }
 
     // OK counts the same way: six pound signs of Windows-1252 do not fit a page of five.

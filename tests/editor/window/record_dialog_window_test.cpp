@@ -4,8 +4,10 @@
 // for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>
 #include <QtTest/QTest>
@@ -15,6 +17,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -38,6 +42,9 @@
 #include "spin_arrows.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
+
+// A QString that differs shows as its text.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -132,6 +139,54 @@ const char* const kRacesWithNarrowDescriptions =
     "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),"
     "[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),[KIT Filename] TEXT(255),"
     "[Sub-Table] TEXT(50),[Description] TEXT(20));";
+
+// A paste with Ctrl+V at a cursor position of a field a person has clicked.
+void PasteAt(QWidget& field, int cursor, const QString& clip) {
+    kwztest::ClickAsPerson(field);
+    if (auto* line = qobject_cast<QLineEdit*>(&field)) line->setCursorPosition(cursor);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(&field)) {
+        QTextCursor at = edit->textCursor();
+        at.setPosition(cursor);
+        edit->setTextCursor(at);
+    }
+    QGuiApplication::clipboard()->setText(clip);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Text dragged from another program and dropped on a field at a cursor position. The
+// test library drags nothing, so the drag's events go to the field (a field of several
+// lines takes them on its viewport).
+void DropAt(QWidget& field, int cursor, const QString& text) {
+    QWidget* target = &field;
+    QPoint point;
+    if (auto* line = qobject_cast<QLineEdit*>(&field)) {
+        line->setCursorPosition(cursor);
+        point = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(&field)) {
+        QTextCursor at = edit->textCursor();
+        at.setPosition(cursor);
+        target = edit->viewport();
+        point = edit->cursorRect(at).center();
+    }
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// The texts of the sub-list popups' entries of the main window's Editors menu.
+QStringList SubListEntries(const CEditorDlg& window) {
+    QStringList entries;
+    const QList<QAction*> items = window.MenuBar()->actions().at(kEditorsMenuPosition)->menu()->actions();
+    for (int i = kEditorsOwnItemCount; i < items.size(); ++i)
+        for (const QAction* entry : items[i]->menu()->actions()) entries << entry->text();
+    return entries;
+}
 
 void Picture(CRecordDialogView& view, const char* name) {
     EXPECT_TRUE(view.grab().save(QString(KWZ_BINARY_DIR "/editor_dialog_") + name + ".png")) << name;
@@ -491,26 +546,15 @@ TEST_F(RecordDialogWindowTest, APasteLongerThanAFieldGoesInAsFarAsItFits) {
     const QString name = "Dw" + QString(45, 'p') + "arf";
     const QString description = "Tall folk\nwho keeps.";
     Press(IDC_ADD_BTN, [&](CRecordDialogView& race) {
-        auto pasteAt = [&](QWidget& field, int cursor, const QString& clip) {
-            kwztest::ClickAsPerson(field);
-            if (auto* line = qobject_cast<QLineEdit*>(&field)) line->setCursorPosition(cursor);
-            if (auto* edit = qobject_cast<QPlainTextEdit*>(&field)) {
-                QTextCursor at = edit->textCursor();
-                at.setPosition(cursor);
-                edit->setTextCursor(at);
-            }
-            QGuiApplication::clipboard()->setText(clip);
-            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-        };
         auto* line = race.ControlAs<QLineEdit>(IDC_RACE_NAME);
         Type(race, IDC_RACE_NAME, "Dwarf");
-        pasteAt(*line, 2, QString(60, 'p'));
+        PasteAt(*line, 2, QString(60, 'p'));
         EXPECT_EQ(line->text(), name);
         EXPECT_EQ(line->cursorPosition(), 47);
 
         auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
         Type(race, IDC_TEXT_DESCRIPTION, "Tall.");
-        pasteAt(*text, 4, " folk\nwho keeps to the hills");
+        PasteAt(*text, 4, " folk\nwho keeps to the hills");
         EXPECT_EQ(text->toPlainText(), description);
         EXPECT_EQ(text->textCursor().position(), 19);
 
@@ -522,6 +566,93 @@ TEST_F(RecordDialogWindowTest, APasteLongerThanAFieldGoesInAsFarAsItFits) {
     });
     EXPECT_EQ(Stored("Races", 1, "ID"), CString(name.toStdString()));
     EXPECT_EQ(Stored("Races", 1, "Description"), CString(description.toStdString()));
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// A race another program stored in Windows-1252, one letter a byte: the name "ab£de" and
+// the page "£££££" in columns of five characters, the description "ab£de" in a field of
+// several lines, the stereotype "Café €"; and a skill sub-table "Skills-Ab£". The main
+// window, its menu and the race dialog show those letters.
+TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
+    kwztest::ExecuteOn(
+        s_suite.Path(),
+        "DROP TABLE [Races];\n"
+        "CREATE TABLE [Races] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(5),"
+        "[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(5),[KIT Filename] TEXT(255),"
+        "[Sub-Table] TEXT(50),[Description] TEXT(5));\n"
+        "INSERT INTO [Races] ([Identifier],[ID],[Category Identifier],[Cost],[Stereotype],[Page],[KIT Filename],"
+        "[Description]) VALUES (1,CAST(X'6162A36465' AS TEXT),5,'25',CAST(X'436166E92080' AS TEXT),"
+        "CAST(X'A3A3A3A3A3' AS TEXT),'dwarf.kit',CAST(X'6162A36465' AS TEXT));\n"
+        "CREATE TABLE [Skills-Ab\xA3] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),"
+        "[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
+    const QString abPoundDe = "ab\u00A3de";
+    const QString fivePounds(5, QChar(0x00A3));
+    const QString cafeEuro = "Caf\u00E9 \u20AC";
+    EXPECT_TRUE(SubListEntries(CEditorDlg(dialogs)).contains("Skills-Ab\u00A3"));
+    window->OnCommand(ID_EDITORS_RACE);
+    EXPECT_EQ(Shown(1), abPoundDe);
+    EXPECT_EQ(Shown(4), cafeEuro);
+
+    const auto bytes = [](const char* column) {
+        return kwztest::QueryText(
+                   s_suite.Path(),
+                   std::string("SELECT hex([") + column + "]) AS [Bytes] FROM [Races] WHERE [Identifier] = 1", "Bytes")
+            .str();
+    };
+
+    // Full fields take nothing of a paste or a drop and keep every letter; OK writes
+    // every field as it was stored.
+    Press(IDC_EDIT_BTN, [&](CRecordDialogView& race) {
+        auto* name = race.ControlAs<QLineEdit>(IDC_RACE_NAME);
+        auto* page = race.ControlAs<QLineEdit>(IDC_PAGE);
+        auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
+        EXPECT_EQ(name->text(), abPoundDe);
+        EXPECT_EQ(page->text(), fivePounds);
+        EXPECT_EQ(text->toPlainText(), abPoundDe);
+        EXPECT_EQ(race.ControlAs<QLineEdit>(IDC_RACE_STEREOTYPE)->text(), cafeEuro);
+        Picture(race, "race_windows_1252");
+        PasteAt(*name, 0, "XY");
+        EXPECT_EQ(name->text(), abPoundDe);
+        DropAt(*page, 2, "XY");
+        EXPECT_EQ(page->text(), fivePounds);
+        PasteAt(*text, 2, "XY");
+        EXPECT_EQ(text->toPlainText(), abPoundDe);
+        DropAt(*text, 0, "XY");
+        EXPECT_EQ(text->toPlainText(), abPoundDe);
+        Click(race, IDOK);
+        EXPECT_FALSE(race.isVisible());
+    });
+    EXPECT_EQ(bytes("ID"), "6162A36465");
+    EXPECT_EQ(bytes("Page"), "A3A3A3A3A3");
+    EXPECT_EQ(bytes("Description"), "6162A36465");
+    EXPECT_EQ(bytes("Stereotype"), "436166E92080");
+
+    // The fields the person changes are written in UTF-8 with every letter kept.
+    Press(IDC_EDIT_BTN, [&](CRecordDialogView& race) {
+        auto* name = race.ControlAs<QLineEdit>(IDC_RACE_NAME);
+        kwztest::ClickAsPerson(*name);
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, "X");
+        EXPECT_EQ(name->text(), QString("ab\u00A3dX"));
+        auto* stereotype = race.ControlAs<QLineEdit>(IDC_RACE_STEREOTYPE);
+        DropAt(*stereotype, 4, "XY");
+        EXPECT_EQ(stereotype->text(), QString("Caf\u00E9XY \u20AC"));
+        // A drop into the description, shortened by a letter, puts in the start that fits.
+        auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
+        kwztest::ClickAsPerson(*text);
+        QTest::keyClick(text, Qt::Key_End);
+        QTest::keyClick(text, Qt::Key_Backspace);
+        DropAt(*text, 0, "XY");
+        EXPECT_EQ(text->toPlainText(), QString("Xab\u00A3d"));
+        Click(race, IDOK);
+        EXPECT_FALSE(race.isVisible());
+    });
+    EXPECT_EQ(bytes("ID"), "6162C2A36458");
+    EXPECT_EQ(bytes("Stereotype"), "436166C3A9585920E282AC");
+    EXPECT_EQ(bytes("Description"), "586162C2A364");
+    EXPECT_EQ(bytes("Page"), "A3A3A3A3A3");
+    EXPECT_EQ(Shown(1), QString("ab\u00A3dX"));
     EXPECT_EQ(boxes.Count(), 0u);
 }
 

@@ -8,7 +8,7 @@
 #include "editor/tables/conversion_tables.h"
 #include "editor/tables/editor_codes.h"
 #include "kwz_codes.h"
-#include "records/stored_text.h"
+#include "editor/records/stored_text.h"
 
 namespace {
 

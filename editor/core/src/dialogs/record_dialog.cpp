@@ -10,7 +10,7 @@
 
 #include "records/database_schema.h"
 #include "records/editor_database.h"
-#include "records/stored_text.h"
+#include "editor/records/stored_text.h"
 
 namespace {
 
@@ -89,7 +89,10 @@ void CRecordDialog::OnInitDialog() {
     InitDialog();
 }
 
-void CRecordDialog::SetText(int id, const CString& text) { m_controls[id].text = text; }
+void CRecordDialog::SetText(int id, const CString& text) {
+    CString& held = m_controls[id].text;
+    if (text != ShownText(held)) held = text;
+}
 
 bool CRecordDialog::AcceptsTyped(int id, const CString& text) const {
     const ControlState& state = m_controls[id];
@@ -99,9 +102,11 @@ bool CRecordDialog::AcceptsTyped(int id, const CString& text) const {
 
 CRecordDialog::TypedText CRecordDialog::FitTyped(int id, const CString& text, int end) const {
     if (AcceptsTyped(id, text)) return {text, end};
-    // The text before the change and after it share a head and a tail; the tail lies
-    // behind the end of the change, and each ends between two characters.
-    const std::string_view before = m_controls[id].text.str();
+    // The text before the change, in the letters it shows as the text after it does, and
+    // the text after it share a head and a tail; the tail lies behind the end of the
+    // change, and each ends between two characters.
+    const CString shownBefore = ShownText(m_controls[id].text);
+    const std::string_view before = shownBefore.str();
     const std::string_view after = text.str();
     const size_t changeEnd = std::min(static_cast<size_t>(std::max(end, 0)), after.size());
     size_t tail = 0;

@@ -2,7 +2,7 @@
 #include "editor/dialogs/sub_table_dialog.h"
 
 #include "kwz_codes.h"
-#include "records/stored_text.h"
+#include "editor/records/stored_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "KWZUtilities.h"
 #include "editor/tables/conversion_tables.h"
-#include "records/stored_text.h"
+#include "editor/records/stored_text.h"
 
 ArmorDR ReadArmorDR(const CString& storedDR) {
     const int slash = storedDR.Find('/');

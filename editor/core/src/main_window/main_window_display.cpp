@@ -15,7 +15,7 @@
 #include "platform/winapp.h"
 #include "records/editor_database.h"
 #include "records/record_reader.h"
-#include "records/stored_text.h"
+#include "editor/records/stored_text.h"
 
 namespace {
 

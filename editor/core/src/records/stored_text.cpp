@@ -1,7 +1,10 @@
-// Stored lists and text lengths.
-#include "records/stored_text.h"
+// Stored lists, text lengths and the letters a stored text shows.
+#include "editor/records/stored_text.h"
 
+#include <string>
 #include <string_view>
+
+#include "platform/codepage.h"
 
 std::vector<CString> SplitStoredList(const CString& text) {
     std::vector<CString> entries;
@@ -73,4 +76,22 @@ CString FirstCharacters(const CString& text, int count) {
     size_t at = 0;
     for (int taken = 0; taken < count && at < bytes.size(); ++taken) at = NextCharacter(bytes, at);
     return text.Left(static_cast<int>(at));
+}
+
+CString ShownText(const CString& text) {
+    const std::string_view bytes = text.str();
+    std::string shown;
+    bool stray = false;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t length = SequenceLength(bytes, at);
+        if (length) {
+            shown.append(bytes.substr(at, length));
+            at += length;
+        } else {
+            shown += Win1252ToUtf8(bytes.substr(at, 1));
+            stray = true;
+            ++at;
+        }
+    }
+    return stray ? CString(shown) : text;
 }

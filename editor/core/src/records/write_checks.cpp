@@ -7,7 +7,7 @@
 
 #include "KWZUtilities.h"
 #include "records/database_schema.h"
-#include "records/stored_text.h"
+#include "editor/records/stored_text.h"
 
 namespace {
 

@@ -92,6 +92,9 @@ public:
 
     // What the user does, as a view passes it on.
     void OnInitDialog();
+    // The text of a field as the user leaves it, in UTF-8. A text that shows the letters
+    // the field shows already leaves the field as it is, so a stored text of another
+    // encoding keeps its bytes until its letters change.
     void SetText(int id, const CString& text);
     // Picks an entry of a list or combo box (-1 for none); a combo box reports the change.
     void SetSelection(int id, int index);
@@ -106,9 +109,10 @@ public:
     bool AcceptsTyped(int id, const CString& text) const;
 
     // A change the user makes to edit field id (typing, a paste, a drop): text is the
-    // field's text after it, the changed part ending at byte end. What the field cannot
-    // take whole it takes as an edit field with a text limit takes a paste: the start of
-    // the new part that fits goes in, the rest is cut. The text the field takes, and the
+    // field's text after it, as its letters are shown, in UTF-8, the changed part ending
+    // at byte end. What the field cannot take whole it takes as an edit field with a text
+    // limit takes a paste: the start of the new part that fits goes in, the rest is cut,
+    // and no letter the field showed before changes. The text the field takes, and the
     // byte where its new part now ends (for the cursor).
     struct TypedText {
         CString text;

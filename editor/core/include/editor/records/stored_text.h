@@ -1,6 +1,8 @@
 // Texts as the game database stores them: a list of entries in one column, joined by
-// "/", and the length of a text in characters (a column's declared width counts
-// characters, and the editor's texts are UTF-8).
+// "/", the length of a text in characters (a column's declared width counts characters,
+// and the editor's texts are UTF-8), and the letters a stored text shows. Another program
+// may have stored a text in Windows-1252: each of its bytes that is no part of a
+// well-formed UTF-8 sequence is one letter of that code page.
 #pragma once
 #include <vector>
 
@@ -19,3 +21,10 @@ int CharacterCount(const CString& text);
 // The longest start of text that holds at most count characters, as CharacterCount
 // counts them: it ends between two characters, never inside one.
 CString FirstCharacters(const CString& text, int count);
+
+// The letters text shows, in UTF-8: each well-formed UTF-8 sequence as it stands, each
+// other byte as its Windows-1252 letter, so the letters shown are the characters
+// CharacterCount counts. A well-formed UTF-8 text comes back as it is. The editor keeps
+// a stored text's bytes and turns them into letters only to show or compare them, so a
+// text nobody changed goes back to the database byte for byte.
+CString ShownText(const CString& text);
