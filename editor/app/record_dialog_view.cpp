@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtGui/QValidator>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
@@ -45,6 +46,13 @@ void SetEntries(ListWidget& widget, const std::vector<CString>& entries) {
     if (ItemsOf(widget) == items) return;
     widget.clear();
     widget.addItems(items);
+}
+
+// The text of a field of several lines, every letter as it stands: toPlainText would
+// turn a no-break space into a space.
+QString PlainText(const QPlainTextEdit& edit) {
+    QString text = edit.document()->toRawText();
+    return text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
 }
 
 // A change to a field's text, ending at cursor, as its dialog takes it: what does not
@@ -151,7 +159,7 @@ void CRecordDialogView::Connect(const ControlTemplate& control, QWidget* widget)
 // A field of several lines has no validator: its change is cut to fit after it is made,
 // the cursor left behind what went in.
 void CRecordDialogView::TakeFitting(QPlainTextEdit& edit, int id) {
-    const QString text = edit.toPlainText();
+    const QString text = PlainText(edit);
     const FittedChange fitted = FitChange(m_dialog, id, text, edit.textCursor().position());
     if (fitted.text != text) {
         m_mirroring = true;
@@ -188,7 +196,7 @@ void CRecordDialogView::Mirror() {
         } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             if (line->text() != text) line->setText(text);
         } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-            if (edit->toPlainText() != text) edit->setPlainText(text);
+            if (PlainText(*edit) != text) edit->setPlainText(text);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             SetEntries(*combo, state.entries);
             combo->setCurrentIndex(state.selection);

@@ -10,6 +10,7 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -42,9 +43,6 @@
 #include "spin_arrows.h"
 #include "support/message_recorder.h"
 #include "support/temp_dir.h"
-
-// A QString that differs shows as its text.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -570,9 +568,9 @@ TEST_F(RecordDialogWindowTest, APasteLongerThanAFieldGoesInAsFarAsItFits) {
 }
 
 // A race another program stored in Windows-1252, one letter a byte: the name "ab£de" and
-// the page "£££££" in columns of five characters, the description "ab£de" in a field of
-// several lines, the stereotype "Café €"; and a skill sub-table "Skills-Ab£". The main
-// window, its menu and the race dialog show those letters.
+// the page "£££££" in columns of five characters, the description "a£de" with a no-break
+// space after its "a" in a field of several lines, the stereotype "Café €"; and a skill
+// sub-table "Skills-Ab£". The main window, its menu and the race dialog show those letters.
 TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
     kwztest::ExecuteOn(
         s_suite.Path(),
@@ -582,12 +580,13 @@ TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
         "[Sub-Table] TEXT(50),[Description] TEXT(5));\n"
         "INSERT INTO [Races] ([Identifier],[ID],[Category Identifier],[Cost],[Stereotype],[Page],[KIT Filename],"
         "[Description]) VALUES (1,CAST(X'6162A36465' AS TEXT),5,'25',CAST(X'436166E92080' AS TEXT),"
-        "CAST(X'A3A3A3A3A3' AS TEXT),'dwarf.kit',CAST(X'6162A36465' AS TEXT));\n"
+        "CAST(X'A3A3A3A3A3' AS TEXT),'dwarf.kit',CAST(X'61A0A36465' AS TEXT));\n"
         "CREATE TABLE [Skills-Ab\xA3] ([Identifier] COUNTER CONSTRAINT Identifier PRIMARY KEY,[ID] TEXT(50),"
         "[Page] TEXT(50),[Sub-Table] TEXT(50),[Description] MEMO);");
     const QString abPoundDe = "ab\u00A3de";
     const QString fivePounds(5, QChar(0x00A3));
     const QString cafeEuro = "Caf\u00E9 \u20AC";
+    const QString aSpacePoundDe = "a\u00A0\u00A3de";
     EXPECT_TRUE(SubListEntries(CEditorDlg(dialogs)).contains("Skills-Ab\u00A3"));
     window->OnCommand(ID_EDITORS_RACE);
     EXPECT_EQ(Shown(1), abPoundDe);
@@ -608,7 +607,7 @@ TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
         auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
         EXPECT_EQ(name->text(), abPoundDe);
         EXPECT_EQ(page->text(), fivePounds);
-        EXPECT_EQ(text->toPlainText(), abPoundDe);
+        EXPECT_EQ(text->document()->toRawText(), aSpacePoundDe);
         EXPECT_EQ(race.ControlAs<QLineEdit>(IDC_RACE_STEREOTYPE)->text(), cafeEuro);
         Picture(race, "race_windows_1252");
         PasteAt(*name, 0, "XY");
@@ -616,15 +615,15 @@ TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
         DropAt(*page, 2, "XY");
         EXPECT_EQ(page->text(), fivePounds);
         PasteAt(*text, 2, "XY");
-        EXPECT_EQ(text->toPlainText(), abPoundDe);
+        EXPECT_EQ(text->document()->toRawText(), aSpacePoundDe);
         DropAt(*text, 0, "XY");
-        EXPECT_EQ(text->toPlainText(), abPoundDe);
+        EXPECT_EQ(text->document()->toRawText(), aSpacePoundDe);
         Click(race, IDOK);
         EXPECT_FALSE(race.isVisible());
     });
     EXPECT_EQ(bytes("ID"), "6162A36465");
     EXPECT_EQ(bytes("Page"), "A3A3A3A3A3");
-    EXPECT_EQ(bytes("Description"), "6162A36465");
+    EXPECT_EQ(bytes("Description"), "61A0A36465");
     EXPECT_EQ(bytes("Stereotype"), "436166E92080");
 
     // The fields the person changes are written in UTF-8 with every letter kept.
@@ -644,13 +643,13 @@ TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
         QTest::keyClick(text, Qt::Key_End);
         QTest::keyClick(text, Qt::Key_Backspace);
         DropAt(*text, 0, "XY");
-        EXPECT_EQ(text->toPlainText(), QString("Xab\u00A3d"));
+        EXPECT_EQ(text->document()->toRawText(), QString("Xa\u00A0\u00A3d"));
         Click(race, IDOK);
         EXPECT_FALSE(race.isVisible());
     });
     EXPECT_EQ(bytes("ID"), "6162C2A36458");
     EXPECT_EQ(bytes("Stereotype"), "436166C3A9585920E282AC");
-    EXPECT_EQ(bytes("Description"), "586162C2A364");
+    EXPECT_EQ(bytes("Description"), "5861C2A0C2A364");
     EXPECT_EQ(bytes("Page"), "A3A3A3A3A3");
     EXPECT_EQ(Shown(1), QString("ab\u00A3dX"));
     EXPECT_EQ(boxes.Count(), 0u);
