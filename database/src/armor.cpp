@@ -2,6 +2,7 @@
 // TBL_Armor.
 #include "database/armor.h"
 
+#include "equipment_item_fields.h"
 #include "kwz_codes.h"
 #include "statement_text.h"
 
@@ -74,25 +75,13 @@ TBL_Armor::~TBL_Armor() { delete m_pRecordset; }
 CObject* TBL_Armor::CreateItem(CDaoRecordset* recordset) {
     auto* row = static_cast<RS_Armor*>(recordset);
     auto* item = new ITEM_Armor;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetCost(row->m_Cost);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetWeight(row->m_Weight);
-    item->SetTechLevel(row->m_Tech_Level);
-    item->SetDatabase(m_strDatabase);
-    item->SetSpecial(row->m_Special);
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetAddMultiple(row->m_Add_Multiple);
+    ReadSharedItemFields(*row, m_strDatabase, *item);
     item->SetLegality(row->m_Legality);
     item->SetPD(row->m_PD);
     item->SetDR(row->m_DR);
     item->SetCovers(row->m_Covers);
     item->SetImpalingPD(row->m_Impaling_PD);
     item->SetImpalingDR(row->m_Impaling_DR);
-    item->SetEquipTypeIdentifier(row->m_Equip_Type_Identifier);
     return item;
 }
 

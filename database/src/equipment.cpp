@@ -2,6 +2,7 @@
 // statements of TBL_Equipment.
 #include "database/equipment.h"
 
+#include "equipment_item_fields.h"
 #include "kwz_codes.h"
 #include "statement_text.h"
 
@@ -79,19 +80,7 @@ TBL_Equipment::~TBL_Equipment() { delete m_pRecordset; }
 CObject* TBL_Equipment::CreateItem(CDaoRecordset* recordset) {
     auto* row = static_cast<RS_Equipment*>(recordset);
     auto* item = new ITEM_Equipment;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetCost(row->m_Cost);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetWeight(row->m_Weight);
-    item->SetTechLevel(row->m_Tech_Level);
-    item->SetEquipTypeIdentifier(row->m_Equip_Type_Identifier);
-    item->SetDatabase(m_strDatabase);
-    item->SetSpecial(row->m_Special);
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetAddMultiple(row->m_Add_Multiple);
+    ReadSharedItemFields(*row, m_strDatabase, *item);
     return item;
 }
 

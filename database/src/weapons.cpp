@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "equipment_item_fields.h"
 #include "kwz_codes.h"
 #include "statement_text.h"
 
@@ -148,18 +149,7 @@ TBL_Weapons::~TBL_Weapons() { delete m_pRecordset; }
 CObject* TBL_Weapons::CreateItem(CDaoRecordset* recordset) {
     auto* row = static_cast<RS_Weapons*>(recordset);
     auto* item = new ITEM_Weapon;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetCost(row->m_Cost);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetWeight(row->m_Weight);
-    item->SetTechLevel(row->m_Tech_Level);
-    item->SetDatabase(m_strDatabase);
-    item->SetSpecial(row->m_Special);
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetAddMultiple(row->m_Add_Multiple);
+    ReadSharedItemFields(*row, m_strDatabase, *item);
     item->SetSS(row->m_SS);
     item->SetACC(row->m_ACC);
     item->SetDamage(row->m_Damage);
@@ -172,7 +162,6 @@ CObject* TBL_Weapons::CreateItem(CDaoRecordset* recordset) {
     item->SetNumberOfShots(row->m_Number_of_Shots);
     item->SetRecoil(row->m_Recoil);
     item->SetWeaponTypeIdentifier(row->m_Weapon_Type_Identifier);
-    item->SetEquipTypeIdentifier(row->m_Equip_Type_Identifier);
     item->SetWeaponSpecial(row->m_Special);
     return item;
 }

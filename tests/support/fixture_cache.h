@@ -3,7 +3,8 @@
 // a sanitizer, and CTest starts a test program once per case, so each case made its
 // program's databases again. When the environment variable KWZ_TEST_FIXTURE_CACHE names
 // a folder (scripts/test.sh gives each test run an empty one), a database made from a text
-// is kept there, and a later database of the same text and password is a copy of it.
+// is kept there, and a later database of the same text and password, made by the same
+// build of the libraries that make databases, is a copy of it.
 #pragma once
 #include <string>
 

@@ -305,6 +305,9 @@ protected:
     }
     // The ten location records at their reset values.
     void ResetLocationRecords();
+    // Deletes the owned lists with their elements, the single skills, the PD and DR note
+    // arrays and the all-skills view (not its elements); any of them may be null.
+    void DeleteOwnedMembers();
     // Points bookkeeping of the trait lists.
     void Charge(double points);
     void Refund(double points);

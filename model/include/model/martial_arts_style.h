@@ -122,12 +122,12 @@ protected:
     CString m_strSource;               // database key
     CString m_strTypeCode;             // type code of the style's row
     LONG m_lNumber;                    // host-only, stored and copied
-    CObArray* m_pPrimarySkills;        // owned CChar_Skill_MartialArtsSkill
-    CObArray* m_pSecondarySkills;      // owned CChar_Skill_MartialArtsSkill
-    CObArray* m_pOptionalSkills;       // owned CChar_Skill_MartialArtsSkill
-    CObArray* m_pManeuvers;            // owned CChar_Skill_MartialArtsManeuver
-    CObArray* m_pCinematicSkills;      // owned CChar_Skill_MartialArtsSkill
-    CObArray* m_pCinematicManeuvers;   // owned CChar_Skill_MartialArtsManeuver
-    CObArray* m_pSelections;           // owned CChar_Skill_MartialArtsStyleSelection
+    CObArray* m_pPrimarySkills = nullptr;       // owned CChar_Skill_MartialArtsSkill
+    CObArray* m_pSecondarySkills = nullptr;     // owned CChar_Skill_MartialArtsSkill
+    CObArray* m_pOptionalSkills = nullptr;      // owned CChar_Skill_MartialArtsSkill
+    CObArray* m_pManeuvers = nullptr;           // owned CChar_Skill_MartialArtsManeuver
+    CObArray* m_pCinematicSkills = nullptr;     // owned CChar_Skill_MartialArtsSkill
+    CObArray* m_pCinematicManeuvers = nullptr;  // owned CChar_Skill_MartialArtsManeuver
+    CObArray* m_pSelections = nullptr;          // owned CChar_Skill_MartialArtsStyleSelection
     CString m_strDisplayName;          // cache; never stored, never copied
 };

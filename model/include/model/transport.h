@@ -152,11 +152,11 @@ protected:
     LONG m_lNumber4;
     LONG m_lNumber5;
     double m_dCarriedWeight;
-    CObArray* m_pArmor;
-    CObArray* m_pBarding;
-    CObArray* m_pEquipment;
-    CObArray* m_pWeapons;
-    CObArray* m_pNotes;
+    CObArray* m_pArmor = nullptr;
+    CObArray* m_pBarding = nullptr;
+    CObArray* m_pEquipment = nullptr;
+    CObArray* m_pWeapons = nullptr;
+    CObArray* m_pNotes = nullptr;
 
 private:
     // Frees the five cargo lists with their items.

@@ -51,22 +51,22 @@ CChar_Character::CChar_Character()
       m_lHostNumber36(0),
       m_lTechLevel(7),
       m_dHostNumbers44{},
-      m_pAdvantages(new CObArray),
-      m_pDisadvantages(new CObArray),
-      m_pSkills(new CObArray),
-      m_pPointsItems(new CObArray),
-      m_pSuperAdvantages(new CObArray),
-      m_pSuperDisadvantages(new CObArray),
-      m_pSpells(new CObArray),
-      m_pSkillRecords(new CObArray),
-      m_pStyles(new CObArray),
-      m_pFurtherList(new CObArray),
-      m_pSkillA(new CChar_Skill_Base),
-      m_pArmor(new CObArray),
-      m_pEquipment(new CObArray),
-      m_pWeapons(new CObArray),
-      m_pNotes(new CObArray),
-      m_pTransports(new CObArray),
+      m_pAdvantages(nullptr),
+      m_pDisadvantages(nullptr),
+      m_pSkills(nullptr),
+      m_pPointsItems(nullptr),
+      m_pSuperAdvantages(nullptr),
+      m_pSuperDisadvantages(nullptr),
+      m_pSpells(nullptr),
+      m_pSkillRecords(nullptr),
+      m_pStyles(nullptr),
+      m_pFurtherList(nullptr),
+      m_pSkillA(nullptr),
+      m_pArmor(nullptr),
+      m_pEquipment(nullptr),
+      m_pWeapons(nullptr),
+      m_pNotes(nullptr),
+      m_pTransports(nullptr),
       m_strSwingDamage("1d"),
       m_strThrustDamage("1d-2"),
       m_strSecondSwingDamage("1d"),
@@ -86,10 +86,10 @@ CChar_Character::CChar_Character()
       m_dExtraWeightSecond(0.0),
       m_lBasicMove(5),
       m_lDodgeBonus(0),
-      m_pSkillB(new CChar_Skill_Base),
+      m_pSkillB(nullptr),
       m_lHostNumber82(0),
       m_lParryBonus(0),
-      m_pSkillC(new CChar_Skill_Base),
+      m_pSkillC(nullptr),
       m_lHostNumber85(0),
       m_lBlockBonus(0),
       m_lMentalSkillBonusLevel(0),
@@ -98,10 +98,10 @@ CChar_Character::CChar_Character()
       m_lSpellFatigueBonus(0),
       m_lDRBonus(0),
       m_lPDBonus(0),
-      m_pSkillD(new CChar_Skill_Base),
+      m_pSkillD(nullptr),
       m_lHostNumber94(0),
-      m_pPDNotes(new CStringArray),
-      m_pDRNotes(new CStringArray),
+      m_pPDNotes(nullptr),
+      m_pDRNotes(nullptr),
       m_nOptionSwitch(0),
       m_lReactionModifier(0),
       m_lOppositeSexReactionModifier(0),
@@ -114,13 +114,32 @@ CChar_Character::CChar_Character()
       m_lMentalStunCheck(0),
       m_lPhysicalStunCheck(0),
       m_lCripplingInjuryCheck(0),
-      m_pAllSkills(new CObArray),
+      m_pAllSkills(nullptr),
       m_locations{} {
+    // What the character owns is made here, not in the initializers, so that when one
+    // part cannot be made the parts made are deleted: no destructor runs for a
+    // constructor that fails.
+    try {
+        NewOwnedLists({&m_pAdvantages, &m_pDisadvantages, &m_pSkills, &m_pPointsItems, &m_pSuperAdvantages,
+                       &m_pSuperDisadvantages, &m_pSpells, &m_pSkillRecords, &m_pStyles, &m_pFurtherList, &m_pArmor,
+                       &m_pEquipment, &m_pWeapons, &m_pNotes, &m_pTransports, &m_pAllSkills});
+        m_pSkillA = new CChar_Skill_Base;
+        m_pSkillB = new CChar_Skill_Base;
+        m_pSkillC = new CChar_Skill_Base;
+        m_pSkillD = new CChar_Skill_Base;
+        m_pPDNotes = new CStringArray;
+        m_pDRNotes = new CStringArray;
+    } catch (...) {
+        DeleteOwnedMembers();
+        throw;
+    }
     ResetLocationRecords();
 }
 
-CChar_Character::~CChar_Character() {
-    m_pAllSkills->RemoveAll();  // a view: its elements belong to the other lists
+CChar_Character::~CChar_Character() { DeleteOwnedMembers(); }
+
+void CChar_Character::DeleteOwnedMembers() {
+    if (m_pAllSkills) m_pAllSkills->RemoveAll();  // a view: its elements belong to the other lists
     delete m_pAllSkills;
     for (CObArray** list : {&m_pAdvantages, &m_pDisadvantages, &m_pSkills, &m_pPointsItems, &m_pSuperAdvantages,
                             &m_pSuperDisadvantages, &m_pSpells, &m_pSkillRecords, &m_pStyles, &m_pFurtherList,

@@ -56,12 +56,8 @@ CChar_Transportation::CChar_Transportation()
       m_lNumber3(0),
       m_lNumber4(0),
       m_lNumber5(0),
-      m_dCarriedWeight(0.0),
-      m_pArmor(new CObArray),
-      m_pBarding(new CObArray),
-      m_pEquipment(new CObArray),
-      m_pWeapons(new CObArray),
-      m_pNotes(new CObArray) {
+      m_dCarriedWeight(0.0) {
+    NewOwnedLists({&m_pArmor, &m_pBarding, &m_pEquipment, &m_pWeapons, &m_pNotes});
     LoadPicture();
 }
 
@@ -85,23 +81,19 @@ CChar_Transportation::CChar_Transportation(const CChar_Transportation& other)
       m_lNumber3(other.m_lNumber3),
       m_lNumber4(other.m_lNumber4),
       m_lNumber5(other.m_lNumber5),
-      m_dCarriedWeight(other.m_dCarriedWeight),
-      m_pArmor(new CObArray),
-      m_pBarding(new CObArray),
-      m_pEquipment(new CObArray),
-      m_pWeapons(new CObArray),
-      m_pNotes(new CObArray) {
+      m_dCarriedWeight(other.m_dCarriedWeight) {
+    NewOwnedLists({&m_pArmor, &m_pBarding, &m_pEquipment, &m_pWeapons, &m_pNotes});
     try {
         for (int i = 0; i < other.GetEquipmentCount(); ++i) AddEquipment(other.GetEquipmentAt(i));
         for (int i = 0; i < other.GetWeaponCount(); ++i) AddWeapon(other.GetWeaponAt(i));
         for (int i = 0; i < other.GetArmorCount(); ++i) AddArmor(other.GetArmorAt(i));
         for (int i = 0; i < other.GetBardingCount(); ++i) AddBarding(other.GetBardingAt(i));
         for (int i = 0; i < other.GetNoteCount(); ++i) AddNote(other.GetNoteAt(i));
+        LoadPicture();
     } catch (...) {
         DeleteCargo();  // the destructor does not run for an unfinished copy
         throw;
     }
-    LoadPicture();
 }
 
 CChar_Transportation::~CChar_Transportation() { DeleteCargo(); }

@@ -50,8 +50,8 @@ CChar_Skill::CChar_Skill()
       m_lSkillType(0),
       m_lBonus(0),
       m_lSecondGroups(0),
-      m_pEnhancements(new CObArray),
-      m_pLimitations(new CObArray),
+      m_pEnhancements(nullptr),
+      m_pLimitations(nullptr),
       m_dCostModifier(0.0),
       m_lExtra(0),
       m_lGroups(0),
@@ -59,7 +59,9 @@ CChar_Skill::CChar_Skill()
       m_lDefaultModifier(0),
       m_dDefaultPoints(0.0),
       m_strDefaultType(TABLE_SKILL),
-      m_lDefaultOption(0) {}
+      m_lDefaultOption(0) {
+    NewOwnedLists({&m_pEnhancements, &m_pLimitations});
+}
 
 CChar_Skill::CChar_Skill(const CChar_Skill& other)
     : CKWZBaseObject(),
@@ -73,7 +75,7 @@ CChar_Skill::CChar_Skill(const CChar_Skill& other)
       m_lBonus(other.m_lBonus),
       m_strSource(other.m_strSource),
       m_lSecondGroups(other.m_lSecondGroups),
-      m_pEnhancements(CopyModifierList(other.m_pEnhancements)),
+      m_pEnhancements(nullptr),
       m_pLimitations(nullptr),
       m_dCostModifier(other.m_dCostModifier),
       m_lExtra(other.m_lExtra),
@@ -89,6 +91,8 @@ CChar_Skill::CChar_Skill(const CChar_Skill& other)
       m_strDefaultOptionSubTable(other.m_strDefaultOptionSubTable),
       m_strDefaultOptionSource(other.m_strDefaultOptionSource),
       m_strQualifier(other.m_strQualifier) {
+    // The lists are copied after the texts, so that a text that fails to copy leaves none.
+    m_pEnhancements = CopyModifierList(other.m_pEnhancements);
     try {
         m_pLimitations = CopyModifierList(other.m_pLimitations);
     } catch (...) {

@@ -22,11 +22,13 @@ CChar_Ad_Disad::CChar_Ad_Disad()
       m_dCostModifier(0.0),
       m_lLevel(0),
       m_lExtra(0),
-      m_pEnhancements(new CObArray),
-      m_pLimitations(new CObArray),
+      m_pEnhancements(nullptr),
+      m_pLimitations(nullptr),
       m_lLinkedID(0),
       m_lSubOption(0),
-      m_lTrailing(0) {}
+      m_lTrailing(0) {
+    NewOwnedLists({&m_pEnhancements, &m_pLimitations});
+}
 
 CChar_Ad_Disad::CChar_Ad_Disad(LONG id, double baseCost, CString description, CString source, LONG linkedID,
                                CString linkedSource, CString listCode)

@@ -63,14 +63,10 @@ CChar_Martial_Arts_Style::CChar_Martial_Arts_Style()
       m_nValue(1),
       m_lID(0),
       m_dCost(0.0),
-      m_lNumber(0),
-      m_pPrimarySkills(new CObArray),
-      m_pSecondarySkills(new CObArray),
-      m_pOptionalSkills(new CObArray),
-      m_pManeuvers(new CObArray),
-      m_pCinematicSkills(new CObArray),
-      m_pCinematicManeuvers(new CObArray),
-      m_pSelections(new CObArray) {}
+      m_lNumber(0) {
+    NewOwnedLists({&m_pPrimarySkills, &m_pSecondarySkills, &m_pOptionalSkills, &m_pManeuvers, &m_pCinematicSkills,
+                   &m_pCinematicManeuvers, &m_pSelections});
+}
 
 CChar_Martial_Arts_Style::CChar_Martial_Arts_Style(const CChar_Martial_Arts_Style& other)
     : CKWZBaseObject(),
@@ -81,28 +77,17 @@ CChar_Martial_Arts_Style::CChar_Martial_Arts_Style(const CChar_Martial_Arts_Styl
       m_strName(other.m_strName),
       m_strSource(other.m_strSource),
       m_strTypeCode(other.m_strTypeCode),
-      m_lNumber(other.m_lNumber),
-      m_pPrimarySkills(new CObArray),
-      m_pSecondarySkills(new CObArray),
-      m_pOptionalSkills(new CObArray),
-      m_pManeuvers(new CObArray),
-      m_pCinematicSkills(new CObArray),
-      m_pCinematicManeuvers(new CObArray),
-      m_pSelections(new CObArray) {
-    // Each list is replaced as a whole, so a failing copy leaves only complete lists for
-    // the destructor.
-    auto replace = [](CObArray*& list, CObArray* copy) {
-        DeleteOwnedList(list);
-        list = copy;
-    };
+      m_lNumber(other.m_lNumber) {
+    // Each list is made whole or not at all, so a failing copy leaves complete lists and
+    // nulls, which are deleted here: no destructor runs for an unfinished copy.
     try {
-        replace(m_pPrimarySkills, CopyList<CChar_Skill_MartialArtsSkill>(other.m_pPrimarySkills));
-        replace(m_pSecondarySkills, CopyList<CChar_Skill_MartialArtsSkill>(other.m_pSecondarySkills));
-        replace(m_pOptionalSkills, CopyList<CChar_Skill_MartialArtsSkill>(other.m_pOptionalSkills));
-        replace(m_pManeuvers, CopyList<CChar_Skill_MartialArtsManeuver>(other.m_pManeuvers));
-        replace(m_pCinematicSkills, CopyList<CChar_Skill_MartialArtsSkill>(other.m_pCinematicSkills));
-        replace(m_pCinematicManeuvers, CopyList<CChar_Skill_MartialArtsManeuver>(other.m_pCinematicManeuvers));
-        replace(m_pSelections, CopyList<CChar_Skill_MartialArtsStyleSelection>(other.m_pSelections));
+        m_pPrimarySkills = CopyList<CChar_Skill_MartialArtsSkill>(other.m_pPrimarySkills);
+        m_pSecondarySkills = CopyList<CChar_Skill_MartialArtsSkill>(other.m_pSecondarySkills);
+        m_pOptionalSkills = CopyList<CChar_Skill_MartialArtsSkill>(other.m_pOptionalSkills);
+        m_pManeuvers = CopyList<CChar_Skill_MartialArtsManeuver>(other.m_pManeuvers);
+        m_pCinematicSkills = CopyList<CChar_Skill_MartialArtsSkill>(other.m_pCinematicSkills);
+        m_pCinematicManeuvers = CopyList<CChar_Skill_MartialArtsManeuver>(other.m_pCinematicManeuvers);
+        m_pSelections = CopyList<CChar_Skill_MartialArtsStyleSelection>(other.m_pSelections);
     } catch (...) {
         for (CObArray* list : {m_pPrimarySkills, m_pSecondarySkills, m_pOptionalSkills, m_pManeuvers,
                                m_pCinematicSkills, m_pCinematicManeuvers, m_pSelections})

@@ -28,8 +28,10 @@ CChar_Skill_SuperPower::CChar_Skill_SuperPower()
       m_dPowerCost(0),
       m_lPowerLevel(0),
       m_lExtra(0),
-      m_pEnhancements(new CObArray),
-      m_pLimitations(new CObArray) {}
+      m_pEnhancements(nullptr),
+      m_pLimitations(nullptr) {
+    NewOwnedLists({&m_pEnhancements, &m_pLimitations});
+}
 
 CChar_Skill_SuperPower::CChar_Skill_SuperPower(const CChar_Skill_SuperPower& other)
     : CChar_Skill_Base(other),

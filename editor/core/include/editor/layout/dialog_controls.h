@@ -58,7 +58,6 @@ class CListControl {
 public:
     CListControl(CDialogControls& controls, int id) : m_controls(controls), m_id(id) {}
 
-    int GetDlgCtrlID() const { return m_id; }
     int GetCount() const;
     CString GetText(int index) const;
     const std::vector<CString>& Entries() const;

@@ -42,7 +42,6 @@ public:
     // Check marks belong to commands, wherever in the menus the command stands.
     void CheckMenuItem(UINT command, bool checked);
     bool IsChecked(UINT command) const;
-    const std::set<UINT>& CheckedCommands() const { return m_checked; }
 
     // Grows with every change of the menus' items (not of check marks), so a view knows
     // when to build its menus anew.
