@@ -87,18 +87,9 @@ void BM_QuickCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickCheck)->Unit(benchmark::kMillisecond);
 
-class SilentPrompt : public IPrompt {
-public:
-    int MessageBox(const CString& text, UINT) override {
-        last = text;
-        return IDOK;
-    }
-    CString last;
-};
-
 void BM_EditWrite(benchmark::State& state) {
     Open open;
-    SilentPrompt prompt;
+    CString refusal;
     LONG identifier = 0;
     auto write = [&] {
         identifier = identifier % kRecords + 1;
@@ -111,11 +102,13 @@ void BM_EditWrite(benchmark::State& state) {
         race->SetKITFilename("race.kit");
         race->SetDescription("Rewritten by the benchmark.");
         RecordWrite record{std::move(race), "RACE", {}, {}};
-        return WriteRecord(prompt, record, 2, identifier).written;
+        const WriteOutcome outcome = WriteRecord(record, RecordMode::Edit, identifier);
+        if (outcome.refusal) refusal = outcome.refusal->message;
+        return outcome.written;
     };
-    if (!write()) state.SkipWithError(prompt.last.GetString());  // the quick check runs here, once
+    if (!write()) state.SkipWithError(refusal.GetString());  // the quick check runs here, once
     for (auto _ : state)
-        if (!write()) state.SkipWithError(prompt.last.GetString());
+        if (!write()) state.SkipWithError(refusal.GetString());
 }
 BENCHMARK(BM_EditWrite)->Unit(benchmark::kMicrosecond);
 

@@ -239,46 +239,47 @@ TEST_F(RecordDialogTest, AWriteThatTheDatabaseTurnedIntoMoreOrLessIsUndone) {
         const char* identifierType;
         const char* nameType;
         const char* sql;  // run after the races are made: Elf 1, Dwarf 2, Orc 3
-        int mode;         // 1: a gnome is added; 2: the dwarf is renamed to newName
+        RecordMode mode;  // Add: a gnome is added; Edit: the dwarf is renamed to newName
         const char* newName;
         const char* box;  // null: written
     };
     const char* const keyed = "INTEGER PRIMARY KEY";
     const Case cases[] = {
         {"a conflict clause replaces the record of the same name", keyed, "TEXT(50) UNIQUE ON CONFLICT REPLACE", "",
-         2, "Elf", kDidMore},
+         RecordMode::Edit, "Elf", kDidMore},
         {"a trigger removes the row an edit wrote", keyed, "TEXT(50)",
          "CREATE TRIGGER [Gone] AFTER UPDATE ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = "
          "NEW.[Identifier]; END;",
-         2, "Hill Dwarf", kDidMore},
+         RecordMode::Edit, "Hill Dwarf", kDidMore},
         {"a trigger removes the row an add wrote", keyed, "TEXT(50)",
          "CREATE TRIGGER [Gone] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = "
          "NEW.[Identifier]; END;",
-         1, "", kDidMore},
+         RecordMode::Add, "", kDidMore},
         {"a trigger doubles the row an edit wrote", "LONG", "TEXT(50)",
          "CREATE TRIGGER [Twice] AFTER UPDATE ON [Races] BEGIN INSERT INTO [Races] ([Identifier],[ID]) VALUES "
          "(NEW.[Identifier], 'Copy'); END;",
-         2, "Hill Dwarf", kDidMore},
+         RecordMode::Edit, "Hill Dwarf", kDidMore},
         {"a trigger doubles the row an add wrote", "LONG", "TEXT(50)",
          "CREATE TRIGGER [Twice] AFTER INSERT ON [Races] BEGIN INSERT INTO [Races] ([Identifier],[ID]) VALUES "
          "(NEW.[Identifier], 'Copy'); END;",
-         1, "", kDidMore},
+         RecordMode::Add, "", kDidMore},
         {"a trigger of an add removes another record", keyed, "TEXT(50)",
-         "CREATE TRIGGER [Other] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = 1; END;", 1,
-         "", kDidMore},
+         "CREATE TRIGGER [Other] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = 1; END;",
+         RecordMode::Add, "", kDidMore},
         {"a trigger ignores an edit", keyed, "TEXT(50)",
-         "CREATE TRIGGER [Keep] BEFORE UPDATE ON [Races] BEGIN SELECT RAISE(IGNORE); END;", 2, "Hill Dwarf",
-         kNotTaken},
+         "CREATE TRIGGER [Keep] BEFORE UPDATE ON [Races] BEGIN SELECT RAISE(IGNORE); END;", RecordMode::Edit,
+         "Hill Dwarf", kNotTaken},
         {"a trigger ignores an add", keyed, "TEXT(50)",
-         "CREATE TRIGGER [Keep] BEFORE INSERT ON [Races] BEGIN SELECT RAISE(IGNORE); END;", 1, "", kDidMore},
+         "CREATE TRIGGER [Keep] BEFORE INSERT ON [Races] BEGIN SELECT RAISE(IGNORE); END;", RecordMode::Add, "",
+         kDidMore},
         {"a trigger marks the other records", keyed, "TEXT(50)",
          "CREATE TRIGGER [Mark] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Page] = 'seen' WHERE [Identifier] "
          "<> NEW.[Identifier]; END;",
-         2, "Hill Dwarf", nullptr},
+         RecordMode::Edit, "Hill Dwarf", nullptr},
         {"a trigger keeps a log", keyed, "TEXT(50)",
          "CREATE TABLE [Log] ([Name] TEXT);\nCREATE TRIGGER [Log] AFTER INSERT ON [Races] BEGIN INSERT INTO [Log] "
          "VALUES (NEW.[ID]); END;",
-         1, "", nullptr},
+         RecordMode::Add, "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,17 +292,17 @@ TEST_F(RecordDialogTest, AWriteThatTheDatabaseTurnedIntoMoreOrLessIsUndone) {
         window.OnNext();
         boxes.Clear();
         user.Then([&](CRecordDialog& race) {
-            if (c.mode == 1)
+            if (c.mode == RecordMode::Add)
                 FillRace(race, "Gnome");
             else
                 race.SetText(IDC_RACE_NAME, c.newName);
             race.OnClicked(IDOK);
         });
-        c.mode == 1 ? window.OnAdd() : window.OnEdit();
+        c.mode == RecordMode::Add ? window.OnAdd() : window.OnEdit();
         if (!c.box) {
             EXPECT_EQ(boxes.Count(), 0u);
             EXPECT_EQ(user.last->Result().nResult, IDOK);
-            EXPECT_EQ(window.Value(1), c.mode == 1 ? "Gnome" : c.newName);
+            EXPECT_EQ(window.Value(1), c.mode == RecordMode::Add ? "Gnome" : c.newName);
             continue;
         }
         EXPECT_EQ(boxes.Texts(), (std::vector<CString>{c.box}));

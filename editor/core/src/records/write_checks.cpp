@@ -33,6 +33,8 @@ struct WriteFacts {
     long long tableRowsAfter;  // 0 when no row holds the identifier (the query gives no row then)
 };
 
+bool IsEdit(const WriteFacts& f) { return f.run.mode == RecordMode::Edit; }
+
 // The rules in their order; the first that applies refuses the write.
 struct WriteRule {
     bool (*applies)(const WriteFacts&);
@@ -42,12 +44,12 @@ struct WriteRule {
 
 constexpr WriteRule kWriteRules[] = {
     // An edit that rewrote no row: the record went, or is there as it was.
-    {[](const WriteFacts& f) { return f.run.mode == 2 && f.run.rowsWritten == 0 && f.rowsUnderIdentifier == 0; },
+    {[](const WriteFacts& f) { return IsEdit(f) && f.run.rowsWritten == 0 && f.rowsUnderIdentifier == 0; },
      [](const WriteFacts&) { return CString(kRecordGone); }, true},
-    {[](const WriteFacts& f) { return f.run.mode == 2 && f.run.rowsWritten == 0; },
+    {[](const WriteFacts& f) { return IsEdit(f) && f.run.rowsWritten == 0; },
      [](const WriteFacts&) { return CString(kNotTaken); }, false},
     // Rows share the identifier: the edit rewrote them all.
-    {[](const WriteFacts& f) { return f.run.mode == 2 && f.run.rowsWritten > 1; },
+    {[](const WriteFacts& f) { return IsEdit(f) && f.run.rowsWritten > 1; },
      [](const WriteFacts& f) {
          return "The identifier " + LongtoString(f.run.identifier, 0) +
                 " is not unique in this table: the edit would change more than one record. Nothing was written.";
@@ -56,7 +58,7 @@ constexpr WriteRule kWriteRules[] = {
     // One row holds the identifier, and the table grew by the row added, if any (the
     // count after is never below 0, so taking 1 from it cannot overflow).
     {[](const WriteFacts& f) {
-         return f.rowsUnderIdentifier != 1 || f.tableRowsAfter - (f.run.mode == 1 ? 1 : 0) != f.run.tableRowsBefore;
+         return f.rowsUnderIdentifier != 1 || f.tableRowsAfter - (IsEdit(f) ? 0 : 1) != f.run.tableRowsBefore;
      },
      [](const WriteFacts&) { return CString(kDidMore); }, false},
 };
@@ -109,6 +111,6 @@ std::optional<Refusal> CheckWrite(CDaoDatabase& database, const CString& tableNa
     const long long tableRowsAfter = rowsUnderIdentifier > 0 ? Count(written.GetFieldText(kRowsColumn)) : 0;
     const WriteFacts facts{run, rowsUnderIdentifier, tableRowsAfter};
     for (const WriteRule& rule : kWriteRules)
-        if (rule.applies(facts)) return Refusal{rule.message(facts), 0, MB_ICONSTOP, rule.recordGone};
+        if (rule.applies(facts)) return Refusal{rule.message(facts), 0, RefusalSeverity::Stop, rule.recordGone};
     return FindTooLongText(database, tableName, written, fields, columnsSet);
 }

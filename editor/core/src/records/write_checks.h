@@ -10,26 +10,16 @@
 #include "editor/records/record_write.h"
 #include "platform/cstring.h"
 #include "platform/dao.h"
-#include "platform/msgbox.h"
 #include "platform/wintypes.h"
-
-// A refusal of the write that is no engine error: its message, the box's type, the
-// field to focus, and whether the record edited is no longer there.
-struct Refusal {
-    CString message;
-    int focusId;
-    UINT type = MB_OK;
-    bool recordGone = false;
-};
 
 // The rows of a table (the bracketed name), as the engine counts them.
 long long TableRows(CDaoDatabase& database, const CString& tableName);
 
-// A write as it was run: its mode (1 add, 2 edit), the identifier written, the rows its
+// A write as it was run: an add or an edit, the identifier written, the rows its
 // statement wrote itself (rows of triggers and conflict clauses not counted), and the
 // table's rows before it.
 struct WriteRun {
-    int mode;
+    RecordMode mode;
     LONG identifier;
     LONG rowsWritten;
     long long tableRowsBefore;
