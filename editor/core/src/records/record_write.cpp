@@ -1,9 +1,9 @@
 // The write sequence: open the user-defined database, begin a transaction, check that
 // the database is sound (once for each connection opened on it), give a new record the
 // next free identifier, run the record's statement through the search processor on that
-// database, check what it did (its one row written, no other, and the texts it set
-// fitting their columns), create and drop sub-tables, and commit; anything that fails
-// rolls all of it back.
+// database, check what it did (its one row written, no other, holding the values set,
+// and the texts it set fitting their columns), create and drop sub-tables, and commit;
+// anything that fails rolls all of it back.
 #include "editor/records/record_write.h"
 
 #include <cstdlib>
@@ -165,9 +165,9 @@ WriteOutcome WriteRecord(RecordWrite& write, RecordMode mode, LONG currentNumber
         else
             processor->UpdateRecord(write.table.get(), &database);
         const WriteRun run{mode, identifier, database.GetRecordsAffected(), target.tableRows};
-        const std::vector<CString> columnsSet =
-            ColumnsSetBy(add ? write.table->GetInsertSQL() : write.table->GetUpdateSQL());
-        outcome.refusal = CheckWrite(database, tableName, run, write.fields, columnsSet);
+        const std::vector<ColumnValue> set =
+            ValuesSetBy(add ? write.table->GetInsertSQL() : write.table->GetUpdateSQL());
+        outcome.refusal = CheckWrite(database, tableName, run, write.fields, set);
         for (const SubTableChange& change : write.subTables) {
             if (outcome.refusal) break;
             if (ChangeSubTable(*processor, database, write, change, tableName, identifier, outcome.refusal))

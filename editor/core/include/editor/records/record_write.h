@@ -70,12 +70,16 @@ struct WriteOutcome {
 // nothing when that rewrites no row (another program removed or renumbered the record:
 // "The record was removed or changed by another program. Nothing was written.",
 // recordGone set; or, while the record is there, a trigger kept it as it was: the
-// refusal says the database did not take the change) or more than one (rows share the
-// identifier: the refusal says so). Before anything is committed, exactly one row must
-// hold the identifier and the table as many rows as before (one more after an add); a
-// trigger or conflict clause of the database that made the write do more or less is
-// refused, saying so. Triggers that change only other rows or other tables are left
-// alone. Then the sub-table changes run:
+// refusal says the database did not take the change; but an edit whose row holds what
+// was set, as one that a view's trigger forwarded to its table, is written) or more than
+// one (rows share the identifier: the refusal says so). Before anything is committed,
+// exactly one row must hold the identifier, the table as many rows as before (one more
+// after an add), and that row, in every column the statement set, the value written (as
+// the column's type stores it); a trigger or conflict clause of the database that made
+// the write do more, less or something else is refused, saying so (a changed value: "The
+// database stored another value in <column> than the one written (a trigger or a rule of
+// the database changed it). Nothing was written."). Triggers that change only other rows
+// or other tables are left alone. Then the sub-table changes run:
 // - a drop is left out when the name is empty, names no table, is no sub-table of the
 //   table object's kind, or is still named in [Sub-Table] by a row other than the one
 //   written (in any table);
