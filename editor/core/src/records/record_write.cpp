@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "KWZUtilities.h"
 #include "database/search_processor.h"
@@ -173,13 +174,13 @@ WriteOutcome WriteRecord(RecordWrite& write, RecordMode mode, LONG currentNumber
             if (ChangeSubTable(*processor, database, write, change, tableName, identifier, outcome.refusal))
                 outcome.subTablesChanged = true;
         }
-        if (outcome.refusal) return WriteOutcome{false, 0, false, outcome.refusal};
+        if (outcome.refusal) return WriteOutcome{.refusal = std::move(outcome.refusal)};  // rolled back
         transaction.Commit();
         outcome.written = true;
         outcome.identifier = identifier;
         return outcome;
     } catch (CDaoException& e) {
-        outcome = WriteOutcome{};
+        outcome = WriteOutcome{};  // rolled back
         return refused(e.GetErrorMessage());
     }
 }
