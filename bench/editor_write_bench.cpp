@@ -4,11 +4,15 @@
 //                    connection opened on the database before writing it
 //   EditWrite        one edit of a race as the race dialog writes it: transaction, the
 //                    table's rows counted, UPDATE, the written row read back with the
-//                    table's rows counted again, the width check, commit
+//                    table's rows counted again and each column set compared with the
+//                    value written, the width check, commit
 //   TableRowCount    the count of the races: the one query the check of what a write did
 //                    adds to an edit
 //   WrittenRow/0, /1 the written row read back without and with the table's rows counted
-//                    in the same query: what the check adds to every write's read-back
+//                    in the same query: what the count adds to every write's read-back
+//   WrittenRow/2     the same with the table's rows counted and the seven columns an edit
+//                    of a race sets compared with the values written, each of them held
+//                    (so every comparison is made): the read-back as every write runs it
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -63,13 +67,16 @@ struct Open {
     Open() { database.Open(Database().path.c_str(), FALSE, FALSE, kwztest::DatabaseConnectString()); }
 };
 
-// Runs a query and reads its first column's text, as the editor's queries do.
-void Query(benchmark::State& state, CDaoDatabase& database, const CString& sql, const char* column) {
+// Runs a query and reads a column's text, as the editor's queries do.
+CString Query(benchmark::State& state, CDaoDatabase& database, const CString& sql, const char* column) {
     CDaoRecordset rows(&database);
     rows.Open(dbOpenSnapshot, sql, dbReadOnly);
+    CString text;
     if (rows.IsEOF()) state.SkipWithError("no row");
-    else benchmark::DoNotOptimize(rows.GetFieldText(column).GetLength());
+    else text = rows.GetFieldText(column);
+    benchmark::DoNotOptimize(text.GetLength());
     rows.Close();
+    return text;
 }
 
 // Counter "MB": the size of the database file.
@@ -87,18 +94,9 @@ void BM_QuickCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickCheck)->Unit(benchmark::kMillisecond);
 
-class SilentPrompt : public IPrompt {
-public:
-    int MessageBox(const CString& text, UINT) override {
-        last = text;
-        return IDOK;
-    }
-    CString last;
-};
-
 void BM_EditWrite(benchmark::State& state) {
     Open open;
-    SilentPrompt prompt;
+    CString refusal;
     LONG identifier = 0;
     auto write = [&] {
         identifier = identifier % kRecords + 1;
@@ -111,11 +109,13 @@ void BM_EditWrite(benchmark::State& state) {
         race->SetKITFilename("race.kit");
         race->SetDescription("Rewritten by the benchmark.");
         RecordWrite record{std::move(race), "RACE", {}, {}};
-        return WriteRecord(prompt, record, 2, identifier).written;
+        const WriteOutcome outcome = WriteRecord(record, RecordMode::Edit, identifier);
+        if (outcome.refusal) refusal = outcome.refusal->message;
+        return outcome.written;
     };
-    if (!write()) state.SkipWithError(prompt.last.GetString());  // the quick check runs here, once
+    if (!write()) state.SkipWithError(refusal.GetString());  // the quick check runs here, once
     for (auto _ : state)
-        if (!write()) state.SkipWithError(prompt.last.GetString());
+        if (!write()) state.SkipWithError(refusal.GetString());
 }
 BENCHMARK(BM_EditWrite)->Unit(benchmark::kMicrosecond);
 
@@ -125,16 +125,36 @@ void BM_TableRowCount(benchmark::State& state) {
 }
 BENCHMARK(BM_TableRowCount)->Unit(benchmark::kMicrosecond);
 
+// The comparisons of the check after an edit of race i, with the values the race was
+// made with (the three it was made without compared with NULL).
+CString ComparedAsWritten(int i) {
+    const std::string n = std::to_string(i);
+    return CString("CASE WHEN [ID] IS NOT 'Item ") + n.c_str() + "' COLLATE BINARY THEN 1 " +
+           "WHEN [Category Identifier] IS NOT " + std::to_string(i % 5 + 1).c_str() + " COLLATE BINARY THEN 2 " +
+           "WHEN [Cost] IS NOT NULL COLLATE BINARY THEN 3 WHEN [Stereotype] IS NOT NULL COLLATE BINARY THEN 4 " +
+           "WHEN [Page] IS NOT 'B" + std::to_string(i % 500).c_str() + "' COLLATE BINARY THEN 5 " +
+           "WHEN [KIT Filename] IS NOT NULL COLLATE BINARY THEN 6 " +
+           "WHEN [Description] IS NOT 'The description of item " + n.c_str() +
+           ", a sentence or two as a book gives it, with a little more text after it.' COLLATE BINARY THEN 7 " +
+           "ELSE 0 END AS [First Column Not As Written], ";
+}
+
 void BM_WrittenRow(benchmark::State& state) {
     Open open;
     const CString counted = state.range(0) ? "(SELECT COUNT(*) FROM [Races]) AS [Rows In Table], " : "";
+    // Downwards from the last race, which the edits above did not rewrite.
     LONG identifier = 0;
     for (auto _ : state) {
         identifier = identifier % kRecords + 1;
-        Query(state, open.database,
-              "SELECT " + counted + "* FROM [Races] WHERE [Identifier] = " + std::to_string(identifier).c_str(), "ID");
+        const int race = kRecords + 1 - identifier;
+        const CString compared = state.range(0) == 2 ? ComparedAsWritten(race) : CString();
+        const CString read = Query(
+            state, open.database,
+            "SELECT " + counted + compared + "* FROM [Races] WHERE [Identifier] = " + std::to_string(race).c_str(),
+            state.range(0) == 2 ? "First Column Not As Written" : "ID");
+        if (state.range(0) == 2 && read != "0") state.SkipWithError("a value compared is not the one held");
     }
 }
-BENCHMARK(BM_WrittenRow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrittenRow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

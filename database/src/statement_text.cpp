@@ -1,8 +1,13 @@
-// Statement pieces shared by every table class, and the columns a statement of theirs sets.
+// Statement pieces shared by every table class, and the columns and values a statement of
+// theirs sets.
 #include "statement_text.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "KWZUtilities.h"
 #include "database/table_frame.h"
@@ -103,28 +108,123 @@ size_t EndOfLiteral(const std::string& sql, size_t open) {
     return std::string::npos;
 }
 
+// The pieces of a table class's INSERT or UPDATE: a bracketed name (without its
+// brackets), a text literal (with its apostrophes), one of the marks ( ) , = or a word
+// (a keyword or a bare number).
+enum class TokenKind { Name, Text, Mark, Word };
+struct Token {
+    TokenKind kind;
+    std::string_view text;
+};
+
+// The statement's pieces; none when a name or a literal is not closed.
+std::optional<std::vector<Token>> Tokens(const std::string& sql) {
+    std::vector<Token> tokens;
+    const std::string_view text = sql;
+    for (size_t at = 0; at < sql.size();) {
+        const char c = sql[at];
+        if (c == ' ') {
+            ++at;
+            continue;
+        }
+        if (c == '[') {
+            const size_t close = sql.find(']', at + 1);
+            if (close == std::string::npos) return std::nullopt;
+            tokens.push_back({TokenKind::Name, text.substr(at + 1, close - at - 1)});
+            at = close + 1;
+            continue;
+        }
+        size_t end = at + 1;  // a mark, or a stray "]" that no statement holds
+        TokenKind kind = TokenKind::Mark;
+        if (c == '\'') {
+            end = EndOfLiteral(sql, at);
+            if (end == std::string::npos) return std::nullopt;
+            ++end;
+            kind = TokenKind::Text;
+        } else if (std::string_view("(),=]").find(c) == std::string_view::npos) {
+            end = std::min(sql.find_first_of(" []()',=", at), sql.size());
+            kind = TokenKind::Word;
+        }
+        tokens.push_back({kind, text.substr(at, end - at)});
+        at = end;
+    }
+    return tokens;
+}
+
+// Reads the pieces in order; each test takes the next piece when it is what was asked.
+class TokenReader {
+public:
+    explicit TokenReader(std::vector<Token> tokens) : m_tokens(std::move(tokens)) {}
+    bool Take(TokenKind kind, std::string_view text) {
+        if (AtEnd() || m_tokens[m_at].kind != kind || m_tokens[m_at].text != text) return false;
+        ++m_at;
+        return true;
+    }
+    std::optional<std::string_view> Name() { return TakeAny(TokenKind::Name, TokenKind::Name); }
+    // A value: a text literal or a bare word.
+    std::optional<std::string_view> Value() { return TakeAny(TokenKind::Text, TokenKind::Word); }
+    bool AtEnd() const { return m_at == m_tokens.size(); }
+
+private:
+    std::optional<std::string_view> TakeAny(TokenKind one, TokenKind other) {
+        if (AtEnd() || (m_tokens[m_at].kind != one && m_tokens[m_at].kind != other)) return std::nullopt;
+        return m_tokens[m_at++].text;
+    }
+    std::vector<Token> m_tokens;
+    size_t m_at = 0;
+};
+
+bool Mark(TokenReader& reader, std::string_view mark) { return reader.Take(TokenKind::Mark, mark); }
+bool Word(TokenReader& reader, std::string_view word) { return reader.Take(TokenKind::Word, word); }
+
+// INSERT INTO [table] ([a],[b])VALUES(1,'x'): the names, then as many values.
+std::vector<ColumnValue> InsertedValues(TokenReader& reader) {
+    if (!Word(reader, "INTO") || !reader.Name() || !Mark(reader, "(")) return {};
+    std::vector<ColumnValue> set;
+    do {
+        const std::optional<std::string_view> name = reader.Name();
+        if (!name) return {};
+        set.push_back({CString(*name), CString()});
+    } while (Mark(reader, ","));
+    if (!Mark(reader, ")") || !Word(reader, "VALUES") || !Mark(reader, "(")) return {};
+    for (size_t i = 0; i < set.size(); ++i) {
+        const std::optional<std::string_view> value = reader.Value();
+        if (!value || !Mark(reader, i + 1 < set.size() ? "," : ")")) return {};
+        set[i].value = CString(*value);
+    }
+    return reader.AtEnd() ? set : std::vector<ColumnValue>{};
+}
+
+// UPDATE [table] SET [a] = 1,[b] = 'x' WHERE [Identifier] = 2.
+std::vector<ColumnValue> UpdatedValues(TokenReader& reader) {
+    if (!reader.Name() || !Word(reader, "SET")) return {};
+    std::vector<ColumnValue> set;
+    do {
+        const std::optional<std::string_view> name = reader.Name();
+        if (!name || !Mark(reader, "=")) return {};
+        const std::optional<std::string_view> value = reader.Value();
+        if (!value) return {};
+        set.push_back({CString(*name), CString(*value)});
+    } while (Mark(reader, ","));
+    if (!Word(reader, "WHERE") || !reader.Take(TokenKind::Name, "Identifier") || !Mark(reader, "=") ||
+        !reader.Value() || !reader.AtEnd())
+        return {};
+    return set;
+}
+
 }  // namespace
 
-// The statements name their table and columns in brackets, and their values are bare
-// numbers or text literals: every bracketed name outside a literal is the table's (the
-// first), a column set, or (the last of an UPDATE) the [Identifier] of its WHERE.
+std::vector<ColumnValue> ValuesSetBy(const CString& statement) {
+    std::optional<std::vector<Token>> tokens = Tokens(statement.str());
+    if (!tokens) return {};
+    TokenReader reader(std::move(*tokens));
+    if (Word(reader, "INSERT")) return InsertedValues(reader);
+    if (Word(reader, "UPDATE")) return UpdatedValues(reader);
+    return {};
+}
+
 std::vector<CString> ColumnsSetBy(const CString& statement) {
-    const std::string& sql = statement.str();
-    const bool update = sql.rfind("UPDATE [", 0) == 0;
-    if (!update && sql.rfind("INSERT INTO [", 0) != 0) return {};
     std::vector<CString> names;
-    for (size_t at = 0; at < sql.size(); ++at) {
-        if (sql[at] == '\'') {
-            at = EndOfLiteral(sql, at);
-        } else if (sql[at] == '[') {
-            const size_t close = sql.find(']', at + 1);
-            if (close != std::string::npos) names.emplace_back(sql.substr(at + 1, close - at - 1));
-            at = close;
-        }
-        if (at == std::string::npos) return {};  // not closed: no statement of a table class
-    }
-    if (names.size() < (update ? 2u : 1u)) return {};
-    names.erase(names.begin());
-    if (update) names.pop_back();
+    for (ColumnValue& set : ValuesSetBy(statement)) names.push_back(std::move(set.column));
     return names;
 }

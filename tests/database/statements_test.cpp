@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/advantages.h"
@@ -478,6 +479,46 @@ TEST(StatementColumns, AreTheColumnsAnInsertOrUpdateSets) {
     for (const char* other : {"", "SELECT * FROM [Races] WHERE [Identifier] = 2", "DROP TABLE [Races]",
                               "UPDATE [Races] SET [ID] = 'not closed WHERE [Identifier] = 2", "UPDATE [Races"})
         EXPECT_TRUE(ColumnsSetBy(other).empty()) << other;
+}
+
+// Each column with the value as the statement writes it: a text literal as it stands
+// (apostrophes doubled), a number bare, whatever the texts hold.
+TEST(StatementColumns, GiveTheValuesAsTheStatementWritesThem) {
+    TBL_Race race;
+    race.SetIdentifier(7);
+    race.SetID("[Cost] = '1', [Page]");
+    race.m_lCategoryIdentifier = -3;
+    race.m_dCost = 12.5;
+    race.SetStereotype("it's (WHERE [Identifier] = 2)");
+    const std::vector<std::pair<CString, CString>> raceValues = {
+        {"ID", "'[Cost] = ''1'', [Page]'"},
+        {"Category Identifier", "-3"},
+        {"Cost", "12.50"},
+        {"Stereotype", "'it''s (WHERE [Identifier] = 2)'"},
+        {"Page", "''"},
+        {"KIT Filename", "''"},
+        {"Description", "''"},
+    };
+    auto pairs = [](const std::vector<ColumnValue>& set) {
+        std::vector<std::pair<CString, CString>> result;
+        for (const ColumnValue& value : set) result.emplace_back(value.column, value.value);
+        return result;
+    };
+    std::vector<std::pair<CString, CString>> inserted = {{"Identifier", "7"}};
+    inserted.insert(inserted.end(), raceValues.begin(), raceValues.end());
+    EXPECT_EQ(pairs(ValuesSetBy(race.GetInsertSQL())), inserted);
+    std::vector<std::pair<CString, CString>> updated = raceValues;
+    updated[2].second = "'12.50'";  // the cost stands between apostrophes in an UPDATE
+    EXPECT_EQ(pairs(ValuesSetBy(race.GetUpdateSQL())), updated);
+
+    // Not a statement of a table class: as many values as columns, and nothing after them.
+    for (const char* other : {"INSERT INTO [Races] ([ID],[Page])VALUES('x')",
+                              "INSERT INTO [Races] ([ID])VALUES('x','y')",
+                              "INSERT INTO [Races] ([ID])VALUES('x'); DROP TABLE [Races]",
+                              "UPDATE [Races] SET [ID] = 'x' WHERE [Identifier] = 2 OR 1 = 1",
+                              "UPDATE [Races] SET [ID] = 'x' WHERE [ID] = 2", "UPDATE [Races] SET [ID] 'x'",
+                              "UPDATE [Races] SET [ID] = 'x'] WHERE [Identifier] = 2"})
+        EXPECT_TRUE(ValuesSetBy(other).empty()) << other;
 }
 
 }  // namespace

@@ -39,7 +39,15 @@ void ResetEditorDatabase(const std::string& databasePath) {
         database.GetTableDefInfo(i, info);
         tables.push_back(info.m_strName);
     }
+    // A test may have made a view (its triggers go with it) in the place of a table.
+    std::vector<CString> views;
+    {
+        CDaoRecordset rows(&database);
+        rows.Open(dbOpenSnapshot, "SELECT name FROM sqlite_master WHERE type = 'view'", dbReadOnly);
+        for (; !rows.IsEOF(); rows.MoveNext()) views.push_back(rows.GetFieldText("name"));
+    }
     database.Execute("BEGIN", dbFailOnError);  // one commit for all: much faster
+    for (const CString& view : views) database.Execute("DROP VIEW [" + view + "]", dbFailOnError);
     for (const CString& table : tables) database.Execute("DROP TABLE [" + table + "]", dbFailOnError);
     for (const CString& statement :
          KWZSplitSqlScript(ReadTextFile(EditorSchemaPath()) + "\n" + ReadFixtureFile("editor_rows.sql")))

@@ -27,8 +27,8 @@ std::string MakeEditorDatabase(const std::string& folder, const std::string& ext
 void ExecuteOn(const std::string& databasePath, const std::string& sql);
 
 // Puts a database made by MakeEditorDatabase back as it was made (without extraSql):
-// every table is dropped and the schema and the fixture rows run again. Cheap, as the
-// opened database is kept, so tests that write can share one database.
+// every view and table is dropped and the schema and the fixture rows run again. Cheap,
+// as the opened database is kept, so tests that write can share one database.
 void ResetEditorDatabase(const std::string& databasePath);
 
 // A column of the first row a query finds; "<no row>" when it finds none.

@@ -91,9 +91,17 @@ public:
 // empty text when the code names no usable table.
 CString BuildSelectSQL(const CString& typeCode, LONG identifier);
 
-// The columns that an INSERT or UPDATE of a table class sets, as GetInsertSQL and
-// GetUpdateSQL build them: their names without brackets, in the statement's order. None
-// for any other text.
+// A column that an INSERT or UPDATE of a table class sets, and the value it writes there
+// as the statement gives it: a text literal between apostrophes or a bare number.
+struct ColumnValue {
+    CString column;  // without brackets
+    CString value;
+};
+
+// The columns and values that an INSERT or UPDATE of a table class sets, as GetInsertSQL
+// and GetUpdateSQL build them, in the statement's order. None for any other text.
+std::vector<ColumnValue> ValuesSetBy(const CString& statement);
+// Their columns alone.
 std::vector<CString> ColumnsSetBy(const CString& statement);
 
 // The one implementation of the slots every table class fills alike: the key setters,

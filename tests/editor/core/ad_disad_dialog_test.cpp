@@ -174,25 +174,26 @@ TEST_F(RecordDialogTest, APerCostWithoutPerCannotBeReadAndShowsZero) {
 TEST_F(RecordDialogTest, TheCaptionFollowsTheTypeAndTheMode) {
     struct Case {
         const char* type;
-        int mode;
+        RecordMode mode;
         const char* caption;
     };
     const Case cases[] = {
-        {"AD", 1, "Add Advantage"},
-        {"AD", 2, "Edit Advantage"},
-        {"DISAD", 1, "Add Disadvantage"},
-        {"DISAD", 2, "Edit Disadvantage"},
-        {"RACAD", 1, "Add Racial Advantage"},
-        {"RACAD", 2, "Edit Racial Advantage"},
-        {"RACDISAD", 1, "Racial Disadvantage"},
-        {"RACDISAD", 2, "Edit Disadvantage"},
-        {"Racial Advantages-Senses", 1, "Add Ad/Disad Sub-List"},
-        {"Racial Advantages-Senses", 2, "Edit Ad/Disad Sub-List"},
+        {"AD", RecordMode::Add, "Add Advantage"},
+        {"AD", RecordMode::Edit, "Edit Advantage"},
+        {"DISAD", RecordMode::Add, "Add Disadvantage"},
+        {"DISAD", RecordMode::Edit, "Edit Disadvantage"},
+        {"RACAD", RecordMode::Add, "Add Racial Advantage"},
+        {"RACAD", RecordMode::Edit, "Edit Racial Advantage"},
+        {"RACDISAD", RecordMode::Add, "Racial Disadvantage"},
+        {"RACDISAD", RecordMode::Edit, "Edit Disadvantage"},
+        {"Racial Advantages-Senses", RecordMode::Add, "Add Ad/Disad Sub-List"},
+        {"Racial Advantages-Senses", RecordMode::Edit, "Edit Ad/Disad Sub-List"},
     };
     for (const Case& c : cases) {
         RecordDialogRequest request = AddRequest(RecordKind::AdDisad, 1, c.type);
         request.nMode = c.mode;
-        EXPECT_EQ(Open<CAddAdDisadDlg>(request)->Controls().caption, c.caption) << c.type << " " << c.mode;
+        EXPECT_EQ(Open<CAddAdDisadDlg>(request)->Controls().caption, c.caption)
+            << c.type << (c.mode == RecordMode::Add ? " add" : " edit");
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(RecordDialogTest, StoredCoversLoadAsTheirNamesEachOnce) {
     };
     for (const auto& stored : cases) {
         RecordDialogRequest request = AddRequest(RecordKind::Armor, 2);
-        request.nMode = 2;
+        request.nMode = RecordMode::Edit;
         request.lCurrentNumber = 1;
         request.values = {{RecordField::Covers, stored.covers}};
         auto armor = Open<CAddArmorDlg>(request);

@@ -239,46 +239,47 @@ TEST_F(RecordDialogTest, AWriteThatTheDatabaseTurnedIntoMoreOrLessIsUndone) {
         const char* identifierType;
         const char* nameType;
         const char* sql;  // run after the races are made: Elf 1, Dwarf 2, Orc 3
-        int mode;         // 1: a gnome is added; 2: the dwarf is renamed to newName
+        RecordMode mode;  // Add: a gnome is added; Edit: the dwarf is renamed to newName
         const char* newName;
         const char* box;  // null: written
     };
     const char* const keyed = "INTEGER PRIMARY KEY";
     const Case cases[] = {
         {"a conflict clause replaces the record of the same name", keyed, "TEXT(50) UNIQUE ON CONFLICT REPLACE", "",
-         2, "Elf", kDidMore},
+         RecordMode::Edit, "Elf", kDidMore},
         {"a trigger removes the row an edit wrote", keyed, "TEXT(50)",
          "CREATE TRIGGER [Gone] AFTER UPDATE ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = "
          "NEW.[Identifier]; END;",
-         2, "Hill Dwarf", kDidMore},
+         RecordMode::Edit, "Hill Dwarf", kDidMore},
         {"a trigger removes the row an add wrote", keyed, "TEXT(50)",
          "CREATE TRIGGER [Gone] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = "
          "NEW.[Identifier]; END;",
-         1, "", kDidMore},
+         RecordMode::Add, "", kDidMore},
         {"a trigger doubles the row an edit wrote", "LONG", "TEXT(50)",
          "CREATE TRIGGER [Twice] AFTER UPDATE ON [Races] BEGIN INSERT INTO [Races] ([Identifier],[ID]) VALUES "
          "(NEW.[Identifier], 'Copy'); END;",
-         2, "Hill Dwarf", kDidMore},
+         RecordMode::Edit, "Hill Dwarf", kDidMore},
         {"a trigger doubles the row an add wrote", "LONG", "TEXT(50)",
          "CREATE TRIGGER [Twice] AFTER INSERT ON [Races] BEGIN INSERT INTO [Races] ([Identifier],[ID]) VALUES "
          "(NEW.[Identifier], 'Copy'); END;",
-         1, "", kDidMore},
+         RecordMode::Add, "", kDidMore},
         {"a trigger of an add removes another record", keyed, "TEXT(50)",
-         "CREATE TRIGGER [Other] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = 1; END;", 1,
-         "", kDidMore},
+         "CREATE TRIGGER [Other] AFTER INSERT ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = 1; END;",
+         RecordMode::Add, "", kDidMore},
         {"a trigger ignores an edit", keyed, "TEXT(50)",
-         "CREATE TRIGGER [Keep] BEFORE UPDATE ON [Races] BEGIN SELECT RAISE(IGNORE); END;", 2, "Hill Dwarf",
-         kNotTaken},
+         "CREATE TRIGGER [Keep] BEFORE UPDATE ON [Races] BEGIN SELECT RAISE(IGNORE); END;", RecordMode::Edit,
+         "Hill Dwarf", kNotTaken},
         {"a trigger ignores an add", keyed, "TEXT(50)",
-         "CREATE TRIGGER [Keep] BEFORE INSERT ON [Races] BEGIN SELECT RAISE(IGNORE); END;", 1, "", kDidMore},
+         "CREATE TRIGGER [Keep] BEFORE INSERT ON [Races] BEGIN SELECT RAISE(IGNORE); END;", RecordMode::Add, "",
+         kDidMore},
         {"a trigger marks the other records", keyed, "TEXT(50)",
          "CREATE TRIGGER [Mark] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Page] = 'seen' WHERE [Identifier] "
          "<> NEW.[Identifier]; END;",
-         2, "Hill Dwarf", nullptr},
+         RecordMode::Edit, "Hill Dwarf", nullptr},
         {"a trigger keeps a log", keyed, "TEXT(50)",
          "CREATE TABLE [Log] ([Name] TEXT);\nCREATE TRIGGER [Log] AFTER INSERT ON [Races] BEGIN INSERT INTO [Log] "
          "VALUES (NEW.[ID]); END;",
-         1, "", nullptr},
+         RecordMode::Add, "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,17 +292,17 @@ TEST_F(RecordDialogTest, AWriteThatTheDatabaseTurnedIntoMoreOrLessIsUndone) {
         window.OnNext();
         boxes.Clear();
         user.Then([&](CRecordDialog& race) {
-            if (c.mode == 1)
+            if (c.mode == RecordMode::Add)
                 FillRace(race, "Gnome");
             else
                 race.SetText(IDC_RACE_NAME, c.newName);
             race.OnClicked(IDOK);
         });
-        c.mode == 1 ? window.OnAdd() : window.OnEdit();
+        c.mode == RecordMode::Add ? window.OnAdd() : window.OnEdit();
         if (!c.box) {
             EXPECT_EQ(boxes.Count(), 0u);
             EXPECT_EQ(user.last->Result().nResult, IDOK);
-            EXPECT_EQ(window.Value(1), c.mode == 1 ? "Gnome" : c.newName);
+            EXPECT_EQ(window.Value(1), c.mode == RecordMode::Add ? "Gnome" : c.newName);
             continue;
         }
         EXPECT_EQ(boxes.Texts(), (std::vector<CString>{c.box}));
@@ -397,4 +398,117 @@ TEST_F(RecordDialogTest, ADatabaseMadeWritableAgainIsWrittenByTheNextOK) {
     EXPECT_TRUE(race->Ended());
     EXPECT_EQ(StoredText(database, "Races", 4, "ID"), "Gnome");
     EXPECT_EQ(boxes.Count(), 1u);
+}
+
+namespace {
+
+// Every column of every race, quoted as the engine quotes values, in the order of the rows.
+CString EveryRace(const std::string& path) {
+    return QueryText(path,
+                     "SELECT group_concat(x, '|') AS [All] FROM (SELECT quote([Identifier]) || ',' || quote([ID]) || "
+                     "',' || quote([Category Identifier]) || ',' || quote([Cost]) || ',' || quote([Stereotype]) || "
+                     "',' || quote([Page]) || ',' || quote([KIT Filename]) || ',' || quote([Sub-Table]) || ',' || "
+                     "quote([Description]) AS x FROM [Races] ORDER BY rowid)",
+                     "All");
+}
+
+CString StoredOtherValue(const char* column) {
+    return CString("The database stored another value in ") + column +
+           " than the one written (a trigger or a rule of the database changed it). Nothing was written.";
+}
+
+}  // namespace
+
+// A trigger may keep the row counts right and still turn a write into another: the row
+// under the identifier must hold, in every column the write set, the value written (a
+// text byte for byte, whatever the column's collation; a number as the column's own type
+// stores it). Otherwise nothing is written, a stop box names the first column that
+// differs as the table declares it, and the dialog stays open. A view whose trigger
+// forwards the write holds what was set, though the engine counts no row changed.
+TEST_F(RecordDialogTest, TheRowWrittenMustHoldWhatWasSet) {
+    struct Case {
+        const char* name;
+        const char* sql;  // run on the races Elf 1, Dwarf 2, Orc 3
+        RecordMode mode;  // Add: a gnome is added; Edit: the dwarf is edited
+        int field;        // the field the user changes in an edit
+        const char* text;
+        const char* column;  // the column the box names; null: written
+        const char* stored;  // written: a query of what the table holds then, as [v]
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a trigger puts the old values back",
+         "CREATE TRIGGER [Undo] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [ID] = OLD.[ID], "
+         "[Category Identifier] = OLD.[Category Identifier], [Cost] = OLD.[Cost], [Stereotype] = OLD.[Stereotype], "
+         "[Page] = OLD.[Page], [KIT Filename] = OLD.[KIT Filename], [Description] = OLD.[Description] WHERE "
+         "[Identifier] = NEW.[Identifier]; END;",
+         RecordMode::Edit, IDC_RACE_STEREOTYPE, "Stubborn", "Stereotype"},
+        {"a trigger blanks the name of a new record",
+         "CREATE TRIGGER [Blank] AFTER INSERT ON [Races] BEGIN UPDATE [Races] SET [ID] = '' WHERE [Identifier] = "
+         "NEW.[Identifier]; END;",
+         RecordMode::Add, 0, "", "ID"},
+        {"a trigger puts another row in the place of the one written",
+         "CREATE TRIGGER [Replace] AFTER UPDATE ON [Races] BEGIN DELETE FROM [Races] WHERE [Identifier] = "
+         "NEW.[Identifier]; INSERT INTO [Races] ([Identifier],[ID]) VALUES (NEW.[Identifier], 'dup'); END;",
+         RecordMode::Edit, IDC_RACE_STEREOTYPE, "Stubborn", "ID"},
+        {"a trigger swaps the identifiers of two records",
+         "CREATE TRIGGER [Swap] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Identifier] = 0 WHERE "
+         "[Identifier] = NEW.[Identifier]; UPDATE [Races] SET [Identifier] = NEW.[Identifier] WHERE [Identifier] = "
+         "1; UPDATE [Races] SET [Identifier] = 1 WHERE [Identifier] = 0; END;",
+         RecordMode::Edit, IDC_RACE_STEREOTYPE, "Stubborn", "ID"},
+        {"a trigger overwrites a typed column",
+         "CREATE TRIGGER [Page] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Page] = 'R99' WHERE [Identifier] = "
+         "NEW.[Identifier]; END;",
+         RecordMode::Edit, IDC_PAGE, "R21", "Page"},
+        {"a trigger changes the letter case in a column compared without regard to case, and named so",
+         "ALTER TABLE [Races] RENAME TO [Old Races];\nCREATE TABLE [Races] ([Identifier] INTEGER PRIMARY KEY,[Id] "
+         "TEXT(50) COLLATE NOCASE,[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
+         "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\nINSERT INTO [Races] SELECT * FROM "
+         "[Old Races];\nCREATE TRIGGER [Upper] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Id] = upper([Id]) "
+         "WHERE [Identifier] = NEW.[Identifier]; END;",
+         RecordMode::Edit, IDC_RACE_NAME, "Hill Dwarf", "Id"},
+        {"a view forwards the edit to its table",
+         "ALTER TABLE [Races] RENAME TO [Race Rows];\nCREATE VIEW [Races] AS SELECT * FROM [Race Rows];\n"
+         "CREATE TRIGGER [Forward] INSTEAD OF UPDATE ON [Races] BEGIN UPDATE [Race Rows] SET [ID] = NEW.[ID], "
+         "[Category Identifier] = NEW.[Category Identifier], [Cost] = NEW.[Cost], [Stereotype] = NEW.[Stereotype], "
+         "[Page] = NEW.[Page], [KIT Filename] = NEW.[KIT Filename], [Description] = NEW.[Description] WHERE "
+         "[Identifier] = OLD.[Identifier]; END;",
+         RecordMode::Edit, IDC_RACE_STEREOTYPE, "Stubborn", nullptr,
+         "SELECT [Stereotype] AS [v] FROM [Race Rows] WHERE [Identifier] = 2", "Stubborn"},
+        {"an integer column stores the text 012 as 12",
+         "ALTER TABLE [Races] RENAME TO [Old Races];\nCREATE TABLE [Races] ([Identifier] INTEGER PRIMARY KEY,[ID] "
+         "TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] INTEGER,[KIT Filename] "
+         "TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\nINSERT INTO [Races] SELECT * FROM [Old Races];",
+         RecordMode::Edit, IDC_PAGE, "012", nullptr,
+         "SELECT typeof([Page]) || ':' || [Page] AS [v] FROM [Races] WHERE [Identifier] = 2", "integer:12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEditorDatabase(s_suite.Path());
+        ExecuteOn(s_suite.Path(), c.sql);
+        const CString before = c.column ? EveryRace(s_suite.Path()) : CString();
+        window.ChooseTable("RACE");
+        window.OnNext();
+        ASSERT_EQ(window.Value(1), "Dwarf");
+        boxes.Clear();
+        user.Then([&](CRecordDialog& race) {
+            if (c.mode == RecordMode::Add)
+                FillRace(race, "Gnome");
+            else
+                race.SetText(c.field, c.text);
+            race.OnClicked(IDOK);
+            EXPECT_EQ(race.Ended(), !c.column);
+        });
+        c.mode == RecordMode::Add ? window.OnAdd() : window.OnEdit();
+        if (!c.column) {
+            EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes[0].text.str() : "");
+            EXPECT_EQ(user.last->Result().nResult, IDOK);
+            EXPECT_EQ(QueryText(s_suite.Path(), c.stored, "v"), c.expected);
+            continue;
+        }
+        EXPECT_EQ(boxes.Texts(), (std::vector<CString>{StoredOtherValue(c.column)}));
+        if (boxes.Count() > 0) EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
+        EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
+        EXPECT_EQ(EveryRace(s_suite.Path()), before);
+    }
 }

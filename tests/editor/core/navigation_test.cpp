@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, AddHandsTheCountToTheDialogAndShowsTheNewRecord) {
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const RecordDialogRequest& request = dialogs.requests[0];
     EXPECT_EQ(request.kind, RecordKind::AdDisad);
-    EXPECT_EQ(request.nMode, 1);
+    EXPECT_EQ(request.nMode, RecordMode::Add);
     EXPECT_EQ(request.lRecordCount, 0);
     EXPECT_EQ(request.strType, "RACDISAD");
     EXPECT_TRUE(request.values.empty());
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, EditHandsOverTheRecordShownButItsDescriptionRow) {
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const RecordDialogRequest& request = dialogs.requests[0];
     EXPECT_EQ(request.kind, RecordKind::Weapon);
-    EXPECT_EQ(request.nMode, 2);
+    EXPECT_EQ(request.nMode, RecordMode::Edit);
     EXPECT_EQ(request.lCurrentNumber, 2);
     EXPECT_EQ(request.lRecordCount, 4);
     EXPECT_EQ(request.lWeaponKind, 2);

@@ -26,7 +26,7 @@ RecordDialogResult UserAtDialogs::RunRecordDialog(const RecordDialogRequest& req
 RecordDialogRequest RecordDialogTest::AddRequest(RecordKind kind, LONG count, CString type, CString owner) {
     RecordDialogRequest request;
     request.kind = kind;
-    request.nMode = 1;
+    request.nMode = RecordMode::Add;
     request.lRecordCount = count;
     request.strType = type;
     request.strOwnerType = owner;

@@ -163,8 +163,8 @@ void CAddAdDisadDlg::InitDialog() {
             caption = &row;
             break;
         }
-    SetWindowText(m_nMode == 2 ? caption->edit : caption->add);
-    if (m_nMode != 2) return;
+    SetWindowText(m_nMode == RecordMode::Edit ? caption->edit : caption->add);
+    if (m_nMode != RecordMode::Edit) return;
 
     m_cbStyle.SelectByPrefix(m_strStyle);
     LoadSubTable(m_strStyle);

@@ -66,7 +66,7 @@ std::span<const SpinnerNumber> CAddRaceDlg::SpinnerNumbers() const { return kNum
 std::span<const SpinnerArrow> CAddRaceDlg::SpinnerArrows() const { return kArrows; }
 
 void CAddRaceDlg::InitDialog() {
-    if (m_nMode != 2) return;
+    if (m_nMode != RecordMode::Edit) return;
     SetWindowText("Edit Race");
     m_cbCategory.SelectByPrefix(m_strCategory);
     SetNumberFrom(IDC_RACE_COST, StringtoDouble(m_strCost));

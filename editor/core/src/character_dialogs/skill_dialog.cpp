@@ -61,7 +61,7 @@ void CAddSkillDlg::InitDialog() {
     ShowSubTableField(false);
     const bool skillsTable = m_strType == TABLE_SKILL;
     if (!skillsTable) SetWindowText("Add Skill SubList");
-    if (m_nMode != 2) return;
+    if (m_nMode != RecordMode::Edit) return;
     SetWindowText(skillsTable ? "Edit Skill" : "Edit Skill SubList");
     m_cbStyle.SelectByPrefix(m_strStyle);
     LoadSubTable(m_strStyle);

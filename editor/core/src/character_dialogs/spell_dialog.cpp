@@ -70,7 +70,7 @@ void CAddSpellDlg::HandOver(const RecordDialogRequest& request) {
 void CAddSpellDlg::DoDataExchange(bool saveAndValidate) { ExchangeTexts<D>(*this, kTexts, saveAndValidate); }
 
 void CAddSpellDlg::InitDialog() {
-    if (m_nMode != 2) return;
+    if (m_nMode != RecordMode::Edit) return;
     SetWindowText("Edit Spell");
     m_cbStyle.SelectByPrefix(m_strStyle);
     m_cbCategory.SelectByPrefix(m_strCategory);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -66,6 +67,9 @@ CString UnitsText(LONGLONG units, int scale, int places) {
     }
     return text;
 }
+
+// The box that shows a refusal of the write.
+UINT BoxType(RefusalSeverity severity) { return severity == RefusalSeverity::Stop ? MB_ICONSTOP : MB_OK; }
 
 // A byte that is no continuation byte starts a character, however the text is counted.
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -278,10 +282,13 @@ void CRecordDialog::OnOK() {
     if (!ValidateEntries()) return;
     UpdateData(true);
     RecordWrite write = PrepareWrite();
-    const WriteOutcome outcome = WriteRecord(m_prompt, write, m_nMode, m_lCurrentNumber);
+    const WriteOutcome outcome = WriteRecord(write, m_nMode, m_lCurrentNumber);
     if (!outcome.written) {
-        if (outcome.focusId) SetFocus(outcome.focusId);
-        if (outcome.recordGone) m_bRecordGone = true;
+        if (const std::optional<Refusal>& refusal = outcome.refusal) {
+            MessageBox(refusal->message, BoxType(refusal->severity));
+            if (refusal->focusId) SetFocus(refusal->focusId);
+            if (refusal->recordGone) m_bRecordGone = true;
+        }
         return;
     }
     OnWritten(outcome);

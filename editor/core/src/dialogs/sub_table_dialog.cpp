@@ -66,7 +66,7 @@ CString CSubTableDialog::ColumnText(int id, const CString& text) const {
 
 bool CSubTableDialog::CreatesSubTable(bool listStyle) const {
     if (!listStyle) return false;
-    return m_nMode == 1 || !m_bHadSubTable || PrefixedSubTable() != m_strOldSubTable;
+    return m_nMode == RecordMode::Add || !m_bHadSubTable || PrefixedSubTable() != m_strOldSubTable;
 }
 
 bool CSubTableDialog::ValidateSubTable(bool listStyle, const char* emptyMessage) {
@@ -101,7 +101,7 @@ bool CSubTableDialog::ValidateSubTable(bool listStyle, const char* emptyMessage)
 std::vector<SubTableChange> CSubTableDialog::SubTableChanges(bool listStyle) const {
     std::vector<SubTableChange> changes;
     // The loaded sub-table, rows and all, goes only after a Yes to one of the questions.
-    const bool giveUpOld = m_nMode == 2 && m_bHadSubTable && m_bGiveUpAnswered &&
+    const bool giveUpOld = m_nMode == RecordMode::Edit && m_bHadSubTable && m_bGiveUpAnswered &&
                            (!listStyle || PrefixedSubTable() != m_strOldSubTable);
     if (giveUpOld) changes.push_back({SubTableChange::Op::Drop, m_strOldSubTable, IDC_SUBTABLE});
     if (CreatesSubTable(listStyle)) changes.push_back({SubTableChange::Op::Create, PrefixedSubTable(), IDC_SUBTABLE});

@@ -65,7 +65,7 @@ std::span<const SpinnerNumber> CAddArmorDlg::SpinnerNumbers() const { return kNu
 std::span<const SpinnerArrow> CAddArmorDlg::SpinnerArrows() const { return kArrows; }
 
 void CAddArmorDlg::InitDialog() {
-    if (m_nMode == 2) {
+    if (m_nMode == RecordMode::Edit) {
         SetWindowText("Edit Armor");
         m_cbCategory.SelectByPrefix(m_strCategory);
         m_cbTechLevel.SelectByPrefix(m_strTechLevel);

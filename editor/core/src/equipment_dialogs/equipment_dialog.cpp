@@ -68,7 +68,7 @@ std::span<const SpinnerArrow> CAddEquipmentDlg::SpinnerArrows() const { return k
 
 void CAddEquipmentDlg::InitDialog() {
     m_controls[IDC_STANDARD_EQUIPMENT].checked = true;
-    if (m_nMode != 2) return;
+    if (m_nMode != RecordMode::Edit) return;
     SetWindowText("Edit Equipment");
     // Only a container splits its weight text; any other type reads the whole text, so
     // an unknown type keeps its weight.

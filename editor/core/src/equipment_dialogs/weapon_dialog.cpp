@@ -120,7 +120,7 @@ std::span<const SpinnerArrow> CAddWeaponDlg::SpinnerArrows() const { return kArr
 
 void CAddWeaponDlg::InitDialog() {
     m_controls[IDC_STANDARD_WEAPON].checked = true;
-    if (m_nMode != 2) return;
+    if (m_nMode != RecordMode::Edit) return;
     SetWindowText("Edit Weapon");
     if (m_nWeaponKind != kStandardWeapon) {
         m_controls[IDC_STANDARD_WEAPON].checked = false;

@@ -137,19 +137,19 @@ void MainWindowLogic::Step(int direction) {
 }
 
 void MainWindowLogic::OnAdd() {
-    Guarded([&] { RunRecordDialog(1); });
+    Guarded([&] { RunRecordDialog(RecordMode::Add); });
 }
 
 void MainWindowLogic::OnEdit() {
-    Guarded([&] { RunRecordDialog(2); });
+    Guarded([&] { RunRecordDialog(RecordMode::Edit); });
 }
 
-RecordDialogRequest MainWindowLogic::MakeRequest(int mode) const {
+RecordDialogRequest MainWindowLogic::MakeRequest(RecordMode mode) const {
     RecordDialogRequest request;
     request.kind = RecordDialogForTable(m_strTableCode);
     request.nMode = mode;
     request.lRecordCount = m_lTotalRecords;
-    if (mode == 2) request.lCurrentNumber = m_lCurrentRecord;
+    if (mode == RecordMode::Edit) request.lCurrentNumber = m_lCurrentRecord;
     if (m_strTableCode == TABLE_AD || m_strTableCode == TABLE_DISAD || m_strTableCode == TABLE_RACAD ||
         m_strTableCode == TABLE_RACDISAD) {
         request.strType = m_strTableCode;
@@ -158,7 +158,7 @@ RecordDialogRequest MainWindowLogic::MakeRequest(int mode) const {
         request.strType = current->m_strSubTable;
         request.strOwnerType = current->m_strOwnerType;
     }
-    if (mode != 2) return request;
+    if (mode != RecordMode::Edit) return request;
 
     // The record shown goes over as the window shows it, but for its "None"/"Available" row.
     const TableLayout* layout = FindTableLayout(m_strTableCode);
@@ -176,7 +176,7 @@ RecordDialogRequest MainWindowLogic::MakeRequest(int mode) const {
     return request;
 }
 
-void MainWindowLogic::RunRecordDialog(int mode) {
+void MainWindowLogic::RunRecordDialog(RecordMode mode) {
     RecordDialogRequest request = MakeRequest(mode);
     if (!request.kind) return;
     const RecordDialogResult result = m_dialogs.RunRecordDialog(request);
@@ -187,7 +187,7 @@ void MainWindowLogic::RunRecordDialog(int mode) {
     // A new record takes the identifier after the table's highest, which is the count + 1
     // only in a table without gaps; a dialog that does not say it leaves the count + 1,
     // held to the largest number a record has.
-    if (mode == 1) {
+    if (mode == RecordMode::Add) {
         const LONG afterCount = m_lTotalRecords < std::numeric_limits<LONG>::max() ? m_lTotalRecords + 1 : m_lTotalRecords;
         m_lCurrentRecord = result.lIdentifier > 0 ? result.lIdentifier : afterCount;
     }

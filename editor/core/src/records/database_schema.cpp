@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "database/table_frame.h"
@@ -24,6 +25,13 @@ std::vector<ColumnDeclaration> Columns(CDaoDatabase& database, const CString& ta
         declarations.push_back({columns.GetFieldText("name"), columns.GetFieldText("type")});
     columns.Close();
     return declarations;
+}
+
+// The name of the table's column, as declared, found without regard to case.
+std::optional<CString> FindColumn(CDaoDatabase& database, const CString& table, const CString& column) {
+    for (const ColumnDeclaration& declared : Columns(database, table))
+        if (declared.name.CompareNoCase(column) == 0) return declared.name;
+    return std::nullopt;
 }
 
 // A declared type holding "CHAR", "CLOB" or "TEXT" makes a text column (the engine's rule).
@@ -82,7 +90,9 @@ std::vector<TextColumn> TextColumnsOfTable(CDaoDatabase& database, const CString
 }
 
 bool HasColumn(CDaoDatabase& database, const CString& table, const CString& column) {
-    for (const ColumnDeclaration& declared : Columns(database, table))
-        if (declared.name.CompareNoCase(column) == 0) return true;
-    return false;
+    return FindColumn(database, table, column).has_value();
+}
+
+CString DeclaredColumnName(CDaoDatabase& database, const CString& table, const CString& column) {
+    return FindColumn(database, table, column).value_or(column);
 }

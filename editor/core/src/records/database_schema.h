@@ -25,3 +25,7 @@ std::vector<TextColumn> TextColumns(CDaoDatabase& database, const CString& table
 std::vector<TextColumn> TextColumnsOfTable(CDaoDatabase& database, const CString& tableType);
 
 bool HasColumn(CDaoDatabase& database, const CString& table, const CString& column);
+
+// A column's name as the table declares it (found without regard to case); column itself
+// when the table declares none such.
+CString DeclaredColumnName(CDaoDatabase& database, const CString& table, const CString& column);

@@ -1,20 +1,20 @@
 // The write sequence: open the user-defined database, begin a transaction, check that
 // the database is sound (once for each connection opened on it), give a new record the
 // next free identifier, run the record's statement through the search processor on that
-// database, check what it did (its one row written, no other, and the texts it set
-// fitting their columns), create and drop sub-tables, and commit; anything that fails
-// rolls all of it back.
+// database, check what it did (its one row written, no other, holding the values set,
+// and the texts it set fitting their columns), create and drop sub-tables, and commit;
+// anything that fails rolls all of it back.
 #include "editor/records/record_write.h"
 
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "KWZUtilities.h"
 #include "database/search_processor.h"
 #include "database/table_names.h"
 #include "editor/tables/editor_codes.h"
-#include "platform/msgbox.h"
 #include "records/database_schema.h"
 #include "records/editor_database.h"
 #include "records/write_checks.h"
@@ -136,18 +136,18 @@ bool ChangeSubTable(CSearchProcessor& processor, CDaoDatabase& database, RecordW
 
 }  // namespace
 
-WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG currentNumber) {
+WriteOutcome WriteRecord(RecordWrite& write, RecordMode mode, LONG currentNumber) {
     WriteOutcome outcome;
-    if (mode != 1 && mode != 2) return outcome;
-    CDaoDatabase database;
-    if (!OpenEditorDatabase(database)) {
-        prompt.MessageBox(MSG_NO_FURTHER_INFORMATION, MB_ICONSTOP);
+    auto refused = [&](const CString& message) {
+        outcome.refusal = Refusal{message, 0, RefusalSeverity::Stop};
         return outcome;
-    }
+    };
+    CDaoDatabase database;
+    if (!OpenEditorDatabase(database)) return refused(MSG_NO_FURTHER_INFORMATION);
     CSearchProcessor* processor = GetSearchProcessor();  // it has said so when there is none
     if (!processor) return outcome;
 
-    std::optional<Refusal> refusal;
+    const bool add = mode == RecordMode::Add;
     try {
         const CString tableName = TBL_Base::GetTableName(write.tableType);
         if (tableName.IsEmpty())
@@ -157,33 +157,30 @@ WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG cur
         if (const std::optional<CString> damage = EditorDatabaseDamage(database))
             throw CDaoException(kErrDamaged, "The database is damaged (the engine's check says: " + *damage +
                                                  "). Nothing was written.");
-        const Target target = mode == 1 ? NewRecordTarget(database, tableName)
-                                        : Target{currentNumber, TableRows(database, tableName)};
+        const Target target =
+            add ? NewRecordTarget(database, tableName) : Target{currentNumber, TableRows(database, tableName)};
         const LONG identifier = target.identifier;
         write.table->SetIdentifier(identifier);
-        if (mode == 1)
+        if (add)
             processor->AddRecord(write.table.get(), &database);
         else
             processor->UpdateRecord(write.table.get(), &database);
         const WriteRun run{mode, identifier, database.GetRecordsAffected(), target.tableRows};
-        const std::vector<CString> columnsSet =
-            ColumnsSetBy(mode == 1 ? write.table->GetInsertSQL() : write.table->GetUpdateSQL());
-        refusal = CheckWrite(database, tableName, run, write.fields, columnsSet);
+        const std::vector<ColumnValue> set =
+            ValuesSetBy(add ? write.table->GetInsertSQL() : write.table->GetUpdateSQL());
+        outcome.refusal = CheckWrite(database, tableName, run, write.fields, set);
         for (const SubTableChange& change : write.subTables) {
-            if (refusal) break;
-            if (ChangeSubTable(*processor, database, write, change, tableName, identifier, refusal))
+            if (outcome.refusal) break;
+            if (ChangeSubTable(*processor, database, write, change, tableName, identifier, outcome.refusal))
                 outcome.subTablesChanged = true;
         }
-        if (!refusal) {
-            transaction.Commit();
-            outcome.written = true;
-            outcome.identifier = identifier;
-            return outcome;
-        }
+        if (outcome.refusal) return WriteOutcome{.refusal = std::move(outcome.refusal)};  // rolled back
+        transaction.Commit();
+        outcome.written = true;
+        outcome.identifier = identifier;
+        return outcome;
     } catch (CDaoException& e) {
-        prompt.MessageBox(e.GetErrorMessage(), MB_ICONSTOP);
-        return WriteOutcome{};
+        outcome = WriteOutcome{};  // rolled back
+        return refused(e.GetErrorMessage());
     }
-    prompt.MessageBox(refusal->message, refusal->type);
-    return WriteOutcome{false, 0, false, refusal->focusId, refusal->recordGone};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/layout/record_layouts.h"
+#include "editor/records/record_mode.h"
 #include "platform/cstring.h"
 #include "platform/msgbox.h"
 #include "platform/wintypes.h"
@@ -21,7 +22,7 @@ struct HandedValue {
 
 struct RecordDialogRequest {
     std::optional<RecordKind> kind;  // the dialog's
-    int nMode = 1;  // 1 add a record, 2 edit the record shown
+    RecordMode nMode = RecordMode::Add;  // add a record, or edit the record shown
     LONG lCurrentNumber = 0;
     LONG lRecordCount = 0;
     // The table code of an advantage table, or for a sub-list entry the sub-table's name;

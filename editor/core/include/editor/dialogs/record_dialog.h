@@ -80,9 +80,9 @@ public:
     CRecordDialog(const CRecordDialog&) = delete;
     CRecordDialog& operator=(const CRecordDialog&) = delete;
 
-    int m_nMode = 1;            // 1 add a record, 2 edit the record shown
-    LONG m_lCurrentNumber = 0;  // the record shown in the main window: its [Identifier]
-    LONG m_lRecordCount = 0;    // the number of records of the table shown
+    RecordMode m_nMode = RecordMode::Add;  // add a record, or edit the record shown
+    LONG m_lCurrentNumber = 0;             // the record shown in the main window: its [Identifier]
+    LONG m_lRecordCount = 0;               // the number of records of the table shown
 
     // Takes the mode, the numbers and, in edit mode, the values of the record shown.
     virtual void HandOver(const RecordDialogRequest& request);
@@ -185,8 +185,10 @@ protected:
     int MessageBox(const CString& text, UINT type = MB_OK) { return m_prompt.MessageBox(text, type); }
 
     // OK: validation, then the write sequence; the dialog ends with IDOK only when the
-    // record is written. Cancel ends it with IDCANCEL and writes nothing. An edit whose
-    // record another program removed or renumbered stays open, and its result says so.
+    // record is written, and otherwise shows why (a notice as a plain box, a stop with the
+    // stop icon) and focuses the field it names. Cancel ends it with IDCANCEL and writes
+    // nothing. An edit whose record another program removed or renumbered stays open, and
+    // its result says so.
     void OnOK();
     void OnCancel() { m_nResult = IDCANCEL; }
 

@@ -72,7 +72,7 @@ private:
     void ShowTotalDamage(bool show);
     // Edit mode with the cover list as it was loaded: the stored covers are written back
     // as they are (an empty text, or locations no cover name stands for, included).
-    bool CoversKept() const { return m_nMode == 2 && !m_bCoversChanged; }
+    bool CoversKept() const { return m_nMode == RecordMode::Edit && !m_bCoversChanged; }
 
     std::vector<CString> m_unnamedLocations;  // stored locations without a cover name
     bool m_bCoversChanged = false;            // a cover was added or removed

@@ -108,11 +108,11 @@ private:
     void Guarded(Fn&& command);
     void ShowTable(const CString& tableCode);
     void Step(int direction);
-    void RunRecordDialog(int mode);
+    void RunRecordDialog(RecordMode mode);
     void ShowRecordAgain();
     // Empties the record shown (number, values, description, kinds), as a new table does.
     void ClearRecord();
-    RecordDialogRequest MakeRequest(int mode) const;
+    RecordDialogRequest MakeRequest(RecordMode mode) const;
     // The table a code reads: the code itself, or the current entry's sub-table.
     std::optional<CString> ReadTableOf(const CString& tableCode) const;
     void FillValues(const TableLayout& layout, const FieldValues& values, LONG identifier, const CString& table);

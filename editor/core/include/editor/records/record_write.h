@@ -1,14 +1,15 @@
 // The write sequence of every record dialog: one record inserted or rewritten through its
 // table object, and the sub-tables it creates or drops, as one transaction of the
 // user-defined database. Either everything is written or nothing is: a failure rolls
-// back, shows why, and the dialog stays open.
+// back and says why, for the dialog to show while it stays open.
 #pragma once
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "database/table_frame.h"
-#include "editor/dialogs/prompt.h"
+#include "editor/records/record_mode.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 
@@ -40,35 +41,53 @@ struct RecordWrite {
     std::vector<SubTableChange> subTables;
 };
 
+// How a refusal is shown: a plain box that asks the person to change a field, or a stop
+// box for what the person cannot mend in the dialog.
+enum class RefusalSeverity { Notice, Stop };
+
+// Why nothing was written: the message, how it is shown, the field to focus (0 for
+// none), and whether the record edited is no longer under its identifier.
+struct Refusal {
+    CString message;
+    int focusId = 0;
+    RefusalSeverity severity = RefusalSeverity::Notice;
+    bool recordGone = false;
+};
+
 struct WriteOutcome {
     bool written = false;
     LONG identifier = 0;            // the [Identifier] written
     bool subTablesChanged = false;  // a sub-table was created or dropped
-    int focusId = 0;                // the field to focus after a refusal; 0 for none
-    bool recordGone = false;        // the record edited is no longer under its identifier
+    // Why nothing was written; none after a write, and none when the search processor
+    // could not be made (the database layer has said so itself).
+    std::optional<Refusal> refusal;
 };
 
-// Mode 1 inserts a new record with the identifier one above the highest of its table
+// An add inserts a new record with the identifier one above the highest of its table
 // read as a number, and unused, found inside the transaction; a table whose highest is
 // 2147483647 or beyond (the highest record number the window shows) has none left, and
-// the add is refused with a stop box saying so. Mode 2 rewrites the record
-// currentNumber, and writes nothing when that rewrites no row (another program removed
-// or renumbered the record: "The record was removed or changed by another program.
-// Nothing was written.", stop icon, recordGone set; or, while the record is there, a
-// trigger kept it as it was: a stop box says the database did not take the change) or
-// more than one (rows share the identifier: a stop box says so); any other mode writes
-// nothing. Before anything is committed, exactly one row must hold the identifier and
-// the table as many rows as before (one more after an add); a trigger or conflict
-// clause of the database that made the write do more or less is refused with a stop box
-// saying so. Triggers that change only other rows or other tables are left alone. Then
-// the sub-table changes run:
+// the add is refused, saying so. An edit rewrites the record currentNumber, and writes
+// nothing when that rewrites no row (another program removed or renumbered the record:
+// "The record was removed or changed by another program. Nothing was written.",
+// recordGone set; or, while the record is there, a trigger kept it as it was: the
+// refusal says the database did not take the change; but an edit whose row holds what
+// was set, as one that a view's trigger forwarded to its table, is written) or more than
+// one (rows share the identifier: the refusal says so). Before anything is committed,
+// exactly one row must hold the identifier, the table as many rows as before (one more
+// after an add), and that row, in every column the statement set, the value written (as
+// the column's type stores it); a trigger or conflict clause of the database that made
+// the write do more, less or something else is refused, saying so (a changed value: "The
+// database stored another value in <column> than the one written (a trigger or a rule of
+// the database changed it). Nothing was written."). Triggers that change only other rows
+// or other tables are left alone. Then the sub-table changes run:
 // - a drop is left out when the name is empty, names no table, is no sub-table of the
 //   table object's kind, or is still named in [Sub-Table] by a row other than the one
 //   written (in any table);
 // - a create is refused when a table of that name exists.
-// A user-defined database that cannot be opened shows "No Further Information Available!"
-// (stop icon); one that the engine's quick check finds damaged (checked before the first
-// write of each connection opened on it) is never written: a stop box gives the check's
-// first line; an engine error shows the engine's text (stop icon); a text too long for
-// its column and a refused create show what is wrong. In each case nothing is written.
-WriteOutcome WriteRecord(IPrompt& prompt, RecordWrite& write, int mode, LONG currentNumber);
+// A user-defined database that cannot be opened is refused with "No Further Information
+// Available!"; one that the engine's quick check finds damaged (checked before the first
+// write of each connection opened on it) is never written: the refusal gives the check's
+// first line; an engine error gives the engine's text. These refusals are stops; a text
+// too long for its column and a refused create are notices naming the field. In each
+// case nothing is written.
+WriteOutcome WriteRecord(RecordWrite& write, RecordMode mode, LONG currentNumber);
