@@ -54,7 +54,6 @@ TEST_F(MainWindowTest, NextReachesEveryRecordBeyondGapsWiderThanTheCount) {
     EXPECT_EQ(window.CurrentRecord(), 4);
     window.OnPrevious();
     EXPECT_EQ(window.CurrentRecord(), 2);
-    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Advantages] WHERE [Identifier] = 7;");
 }
 
 TEST_F(MainWindowTest, ARecordAddedBehindAGapIsReachedAgainWithNext) {
@@ -73,7 +72,6 @@ TEST_F(MainWindowTest, ARecordAddedBehindAGapIsReachedAgainWithNext) {
     window.OnNext();
     EXPECT_EQ(window.CurrentRecord(), 5);
     EXPECT_EQ(window.Value(1), "Empathy");
-    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Advantages] WHERE [Identifier] = 5;");
 }
 
 TEST_F(MainWindowTest, ATableWhoseFirstRecordHasNoNameIsReachedWithNext) {
@@ -166,7 +164,6 @@ TEST_F(MainWindowTest, AddHandsTheCountToTheDialogAndShowsTheNewRecord) {
     EXPECT_EQ(window.TotalRecords(), 1);
     EXPECT_EQ(window.Value(1), "Short Lifespan");
     EXPECT_EQ(ButtonStates(), (Buttons{false, true, false, true}));
-    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Racial Disadvantages];");
 }
 
 TEST_F(MainWindowTest, EditHandsOverTheRecordShownButItsDescriptionRow) {
@@ -222,7 +219,6 @@ TEST_F(MainWindowTest, AnEditedRecordIsReadAgain) {
     });
     window.OnEdit();
     EXPECT_EQ(window.Value(6), "Lights a hall.");
-    kwztest::ExecuteOn(s_suite.Path(), "UPDATE [Spells] SET [Notes] = 'Lights a room.' WHERE [Identifier] = 1;");
 }
 
 TEST_F(MainWindowTest, ADatabaseErrorInADialogIsReportedAndTheWindowGoesOn) {
