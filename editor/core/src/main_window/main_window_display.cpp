@@ -44,7 +44,7 @@ std::optional<CString> MainWindowLogic::ReadTableOf(const CString& tableCode) co
     return std::nullopt;
 }
 
-bool MainWindowLogic::DisplayRecord(LONG recordNumber, const CString& tableCode, int refreshCount) {
+bool MainWindowLogic::DisplayRecord(LONG recordNumber, const CString& tableCode, CountRefresh refresh) {
     bool found = false;
     const TableLayout* layout = FindTableLayout(tableCode);
     const std::optional<CString> table = ReadTableOf(tableCode);
@@ -53,7 +53,8 @@ bool MainWindowLogic::DisplayRecord(LONG recordNumber, const CString& tableCode,
         // many records there are to step to. A database that cannot be opened is reported
         // once, by the record's reading (the engine's reason and the file's name), and not
         // by the count as well.
-        if (refreshCount) m_lTotalRecords = EditorDatabaseOpens() ? GetTableRecordCount(*table, EDITOR_DATABASE) : 0;
+        if (refresh == CountRefresh::Recount)
+            m_lTotalRecords = EditorDatabaseOpens() ? GetTableRecordCount(*table, EDITOR_DATABASE) : 0;
         RecordRead read;
         if (ReadRecord(layout->kind, *table, recordNumber, read)) {
             found = true;

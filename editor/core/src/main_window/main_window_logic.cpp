@@ -38,7 +38,7 @@ void MainWindowLogic::Guarded(Fn&& command) {
 void MainWindowLogic::OnInitDialog() {
     Guarded([&] {
         ShowTableName();
-        DisplayRecord(1, m_strTableCode, 1);
+        DisplayRecord(1, m_strTableCode, CountRefresh::Recount);
         SetFieldLabels(TABLE_RACE);
         ShowRecordValues();
         UpdateNavigationButtons();
@@ -90,7 +90,7 @@ void MainWindowLogic::ShowTable(const CString& tableCode) {
     CheckTableMenuItem(m_strTableCode, tableCode);
     m_strTableCode = tableCode;
     ShowTableName();
-    DisplayRecord(1, m_strTableCode, 1);
+    DisplayRecord(1, m_strTableCode, CountRefresh::Recount);
     SetFieldLabels(m_strTableCode);
     ShowRecordValues();
     UpdateNavigationButtons();
@@ -146,7 +146,7 @@ void MainWindowLogic::OnNext() {
 void MainWindowLogic::Step(int direction) {
     const RecordNeighbours around = Neighbours(m_lCurrentRecord);
     if (const LONG next = direction > 0 ? around.after : around.before)
-        DisplayRecord(next, m_strTableCode, 0);
+        DisplayRecord(next, m_strTableCode, CountRefresh::Keep);
     ShowRecordValues();
     ShowNavigationButtons(around);
 }
@@ -213,7 +213,7 @@ void MainWindowLogic::RunRecordDialog(int mode) {
     if (m_strTableCode != tableCode) return;
     // Another program (a second copy of the editor) may have written the table too: its
     // records are counted again after every write.
-    DisplayRecord(m_lCurrentRecord, m_strTableCode, 1);
+    DisplayRecord(m_lCurrentRecord, m_strTableCode, CountRefresh::Recount);
     ShowRecordValues();
     UpdateNavigationButtons();
 }
@@ -225,9 +225,9 @@ void MainWindowLogic::ShowRecordAgain() {
     const LONG shown = m_lCurrentRecord;
     ClearRecord();
     const RecordNeighbours around = Neighbours(shown);
-    if (!DisplayRecord(shown, m_strTableCode, 1)) {
+    if (!DisplayRecord(shown, m_strTableCode, CountRefresh::Recount)) {
         if (const LONG nearest = around.after ? around.after : around.before)
-            DisplayRecord(nearest, m_strTableCode, 0);
+            DisplayRecord(nearest, m_strTableCode, CountRefresh::Keep);
     }
     SetFieldLabels(m_strTableCode);
     ShowRecordValues();

@@ -58,6 +58,9 @@ struct SubListKey {
 struct SubListKind;       // one of the five owning kinds of sub-lists
 struct RecordNeighbours;  // the records about a record number
 
+// Whether DisplayRecord counts the table's records again before it reads the record.
+enum class CountRefresh { Keep, Recount };
+
 class MainWindowLogic {
 public:
     MainWindowLogic(IPrompt& prompt, IRecordDialogRunner& dialogs);
@@ -79,8 +82,8 @@ public:
     // The steps the commands are made of.
     void ShowTableName();
     // Reads record recordNumber of the table into the display state and shows it; with
-    // refreshCount the table's records are counted first. True when the record was found.
-    bool DisplayRecord(LONG recordNumber, const CString& tableCode, int refreshCount);
+    // Recount the table's records are counted first. True when the record was found.
+    bool DisplayRecord(LONG recordNumber, const CString& tableCode, CountRefresh refresh);
     void SetFieldLabels(const CString& tableCode);
     void ShowRecordValues();
     CString LookupDescription(LONG identifier, const CString& tableCode, const CString& databaseKey);
