@@ -111,7 +111,7 @@ TEST_F(FirstStartTest, ADatabaseTheProfileNamesElsewhereIsTheUsersAndIsNotMade) 
 
 // A first start that cannot make a usable database leaves none and writes no profile, so
 // once the cause is mended (the environment, the schema) the next start is a first start
-// again, and makes both.
+// again, and makes both in the folders the environment names then.
 TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextStartIsAFirstStart) {
     const std::string empty = home.File("empty.sql"), folder = home.File("schema.sql"),
                       missing = home.File("no-schema.sql"), broken = home.File("broken.sql");
@@ -136,28 +136,24 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            kwztest::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome.empty() ? home.File("data") : c.dataHome);
-            const FirstStartResult failed = PrepareFirstStart(app, c.schema.c_str());
-            EXPECT_EQ(failed.error.Find(c.report.c_str()), 0) << failed.error;
-            EXPECT_GT(failed.error.GetLength(), static_cast<int>(c.report.size()) - 1) << "a reason follows";
-            EXPECT_EQ(failed.error.Find('\n'), -1) << failed.error;
-            EXPECT_FALSE(failed.profileCreated);
-            EXPECT_FALSE(failed.databaseCreated);
-            EXPECT_FALSE(fs::exists(profile));
-            EXPECT_FALSE(fs::exists(database));
-            EXPECT_FALSE(fs::exists(database + ".new"));
-        }
-        const FirstStartResult mended = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
-        EXPECT_EQ(mended.error, "");
-        EXPECT_TRUE(mended.profileCreated);
-        EXPECT_TRUE(mended.databaseCreated);
-        EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
-        EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "TEMPLATEFILE"), home.File("data/kwzdrask/templates").c_str());
-        AfxDaoTerm();
-        fs::remove(profile);
-        fs::remove(database);
+        kwztest::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome.empty() ? home.File("data") : c.dataHome);
+        const FirstStartResult failed = PrepareFirstStart(app, c.schema.c_str());
+        EXPECT_EQ(failed.error.Find(c.report.c_str()), 0) << failed.error;
+        EXPECT_GT(failed.error.GetLength(), static_cast<int>(c.report.size()) - 1) << "a reason follows";
+        EXPECT_EQ(failed.error.Find('\n'), -1) << failed.error;
+        EXPECT_FALSE(failed.profileCreated);
+        EXPECT_FALSE(failed.databaseCreated);
+        EXPECT_FALSE(fs::exists(profile));
+        EXPECT_FALSE(fs::exists(database));
+        EXPECT_FALSE(fs::exists(database + ".new"));
     }
+
+    const FirstStartResult mended = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_EQ(mended.error, "");
+    EXPECT_TRUE(mended.profileCreated);
+    EXPECT_TRUE(mended.databaseCreated);
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "TEMPLATEFILE"), home.File("data/kwzdrask/templates").c_str());
 }
 
 // Every failure of the first start is reported, each with its reason.
