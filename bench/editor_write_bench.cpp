@@ -16,17 +16,15 @@
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "database/races.h"
 #include "editor/records/record_write.h"
+#include "editor_bench_database.h"
 #include "platform/dao.h"
 #include "platform/msgbox.h"
-#include "platform/winapp.h"
 #include "support/fixture_db.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -36,28 +34,17 @@ const char* const kTables[] = {"Advantages", "Disadvantages", "Racial Advantages
                                "Spells",     "Races",         "Armor",             "Equipment",            "Weapons"};
 
 // The user-defined database with kRecords records in every table, and a profile naming it.
-struct UserDatabase {
-    kwztest::TempDir dir;
-    std::string path = dir.File("userdefined.db");
-
-    UserDatabase() {
-        std::string sql = kwztest::ReadTextFile(KWZ_SOURCE_DIR "/editor/schema/userdefined.sql") + "\n";
+editorbench::UserDatabase& Database() {
+    static editorbench::UserDatabase database([] {
+        std::string sql;
         for (const char* table : kTables)
             sql += "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                    std::to_string(kRecords) + ") INSERT INTO [" + table +
                    "] ([Identifier],[ID],[Category Identifier],[Page],[Description]) SELECT i, 'Item ' || i, i % 5 + "
                    "1, 'B' || (i % 500), 'The description of item ' || i || ', a sentence or two as a book gives "
                    "it, with a little more text after it.' FROM n;\n";
-        kwztest::CreateEncryptedDatabase(path, sql);
-        const std::string profile = dir.File("profile.ini");
-        std::ofstream(profile) << "[FILE LOCATIONS]\nDATABASE=" << dir.Path()
-                               << "\n\n[DATABASE]\nUSERDEFINED=userdefined.db\n";
-        AfxGetApp()->SetProfilePath(profile.c_str());
-    }
-};
-
-UserDatabase& Database() {
-    static UserDatabase database;
+        return sql;
+    }());
     return database;
 }
 

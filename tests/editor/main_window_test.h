@@ -1,5 +1,6 @@
 // The fixture of the main window's logic: the editor's fixture database (made once per
-// suite), the platform's message boxes recorded, and scripted record dialogs.
+// suite and put back before every test, so a test may change it freely), the platform's
+// message boxes recorded, and scripted record dialogs.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_suite.Make(); }
     static void TearDownTestSuite() { s_suite.Remove(); }
-    void SetUp() override { s_suite.Use(); }
+    void SetUp() override { s_suite.Use(true); }
 
     // The rows' texts as the window shows them, for rows 1 to count.
     std::vector<CString> Labels(int count) const {

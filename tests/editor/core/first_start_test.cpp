@@ -109,22 +109,51 @@ TEST_F(FirstStartTest, ADatabaseTheProfileNamesElsewhereIsTheUsersAndIsNotMade) 
     EXPECT_FALSE(fs::exists(home.File("data/kwzdrask/templates")));
 }
 
-TEST_F(FirstStartTest, AMissingSchemaIsReportedAndLeavesNoDatabase) {
-    const FirstStartResult result = PrepareFirstStart(app, home.File("no-schema.sql").c_str());
-    EXPECT_TRUE(result.profileCreated);
-    EXPECT_FALSE(result.databaseCreated);
-    EXPECT_NE(result.error.Find("no-schema.sql"), -1) << result.error;
-    EXPECT_FALSE(fs::exists(database));
-}
+// A first start that cannot make a usable database leaves none and writes no profile, so
+// once the cause is mended (the environment, the schema) the next start is a first start
+// again, and makes both in the folders the environment names then.
+TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextStartIsAFirstStart) {
+    const std::string empty = home.File("empty.sql"), folder = home.File("schema.sql"),
+                      missing = home.File("no-schema.sql"), broken = home.File("broken.sql");
+    std::ofstream{empty};
+    fs::create_directories(folder);
+    std::ofstream(broken) << "CREATE TABLE [Races] ([Identifier] LONG);\nCREATE TABLE oops(;\n";
+    struct Case {
+        const char* name;
+        std::string dataHome;  // XDG_DATA_HOME of the failed start; empty: the fixture's
+        std::string schema;
+        std::string report;  // the error's start; a reason follows
+    };
+    const std::string created = "The user-defined database " + database + " cannot be created: ";
+    const Case cases[] = {
+        {"a data folder that cannot be written", "/proc/self/cannot", kwztest::EditorSchemaPath(),
+         "The user-defined database /proc/self/cannot/kwzdrask/userdefined.db cannot be created: "},
+        {"an empty schema", "", empty, created + "the schema " + empty + " makes no table."},
+        {"a schema that is a folder", "", folder, "The database schema " + folder + " cannot be read: it is a folder."},
+        {"a missing schema", "", missing,
+         "The database schema " + missing + " cannot be read: No such file or directory."},
+        {"a broken schema", "", broken, created},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kwztest::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome.empty() ? home.File("data") : c.dataHome);
+        const FirstStartResult failed = PrepareFirstStart(app, c.schema.c_str());
+        EXPECT_EQ(failed.error.Find(c.report.c_str()), 0) << failed.error;
+        EXPECT_GT(failed.error.GetLength(), static_cast<int>(c.report.size()) - 1) << "a reason follows";
+        EXPECT_EQ(failed.error.Find('\n'), -1) << failed.error;
+        EXPECT_FALSE(failed.profileCreated);
+        EXPECT_FALSE(failed.databaseCreated);
+        EXPECT_FALSE(fs::exists(profile));
+        EXPECT_FALSE(fs::exists(database));
+        EXPECT_FALSE(fs::exists(database + ".new"));
+    }
 
-TEST_F(FirstStartTest, ABrokenSchemaLeavesNoDatabase) {
-    const std::string schema = home.File("broken.sql");
-    std::ofstream(schema) << "CREATE TABLE [Races] ([Identifier] LONG);\nCREATE TABLE oops(;\n";
-    const FirstStartResult result = PrepareFirstStart(app, schema.c_str());
-    EXPECT_FALSE(result.databaseCreated);
-    EXPECT_NE(result.error.Find("cannot be created"), -1) << result.error;
-    EXPECT_FALSE(fs::exists(database));
-    EXPECT_FALSE(fs::exists(database + ".new"));
+    const FirstStartResult mended = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_EQ(mended.error, "");
+    EXPECT_TRUE(mended.profileCreated);
+    EXPECT_TRUE(mended.databaseCreated);
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "TEMPLATEFILE"), home.File("data/kwzdrask/templates").c_str());
 }
 
 // Every failure of the first start is reported, each with its reason.
@@ -134,35 +163,36 @@ TEST_F(FirstStartTest, ReportsEveryFailureWithItsReason) {
         const char* variable;
         std::string value;
         std::vector<std::string> reports;  // the error's lines
+        bool databaseCreated;              // before the profile could not be written
     };
     const Case cases[] = {
-        {"a data folder that cannot be made",
-         "XDG_DATA_HOME",
-         "/proc/self/cannot",
-         {"The folder /proc/self/cannot/kwzdrask/templates cannot be made: No such file or directory.",
-          "The user-defined database /proc/self/cannot/kwzdrask/userdefined.db cannot be created: "}},
         {"a data folder whose name holds a line break",
          "XDG_DATA_HOME",
          home.File("da\nta"),
          {"The profile " + profile + " cannot be written: the name of the data folder, from XDG_DATA_HOME or HOME, "
-                                     "holds a line break."}},
+                                     "holds a line break."},
+         false},
         {"a profile folder that cannot be made",
          "XDG_CONFIG_HOME",
          "/proc/self/cannot",
-         {"The profile /proc/self/cannot/Corvessa/KWZDrask Editor.ini cannot be written: No such file or directory."}},
+         {"The profile /proc/self/cannot/Corvessa/KWZDrask Editor.ini cannot be written: No such file or directory."},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         kwztest::ScopedEnv variable(c.variable, c.value);
         const FirstStartResult result = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
-        EXPECT_FALSE(result.databaseCreated);
+        EXPECT_EQ(result.databaseCreated, c.databaseCreated);
+        EXPECT_FALSE(result.profileCreated);
         std::vector<std::string> lines;
         std::istringstream error(result.error.str());
         for (std::string line; std::getline(error, line);) lines.push_back(line);
         ASSERT_EQ(lines.size(), c.reports.size()) << result.error;
         for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(c.reports[i], 0), 0u) << lines[i];
         EXPECT_GT(lines.back().size(), c.reports.back().size() - 1) << "a reason follows";
+        AfxDaoTerm();
         std::error_code ec;
         fs::remove(profile, ec);
+        fs::remove(database, ec);
     }
 }

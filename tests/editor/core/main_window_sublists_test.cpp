@@ -110,7 +110,6 @@ TEST_F(MainWindowTest, ARebuildKeepsTheChosenEntryAndItsCheckMarkUnderTheirNewNu
     EXPECT_EQ(window.Value(1), "Keen Smell");
     window.OnPrevious();
     EXPECT_EQ(window.Value(1), "Night Vision");
-    kwztest::ExecuteOn(s_suite.Path(), "DROP TABLE [Advantages-Allies];");
 }
 
 TEST_F(MainWindowTest, ASubListWhoseTableWasDroppedGivesWayToItsOwnersTable) {
@@ -126,7 +125,6 @@ TEST_F(MainWindowTest, ASubListWhoseTableWasDroppedGivesWayToItsOwnersTable) {
     EXPECT_TRUE(window.Menu().IsChecked(ID_EDITORS_SKILLS));
     EXPECT_EQ(window.CurrentSubList(), nullptr);
     EXPECT_TRUE(Entries(window.Menu(), "Skills-Sublists").empty());
-    kwztest::ExecuteOn(s_suite.Path(), "ALTER TABLE [Gone-Electronics] RENAME TO [Skills-Electronics];");
 }
 
 TEST(SubListMenus, OnlySkillSubTablesGiveOnePopupAtTheEndNumberedFrom1024AndNoneGiveNone) {

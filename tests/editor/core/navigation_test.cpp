@@ -7,6 +7,28 @@
 #include "editor/tables/editor_codes.h"
 #include "main_window_test.h"
 
+namespace {
+
+// The races as another program declares them, empty: their [Identifier] of this type and
+// no key, so numbers may repeat.
+std::string RacesDeclaredAs(const char* identifierType) {
+    return std::string("DROP TABLE [Races];\nCREATE TABLE [Races] ([Identifier] ") + identifierType +
+           ",[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
+           "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\n";
+}
+
+// The statements the database ran for command.
+template <typename Command>
+LONG StatementsOf(Command&& command) {
+    const KWZDaoCacheStats before = AfxDaoGetCacheStats();
+    command();
+    const KWZDaoCacheStats after = AfxDaoGetCacheStats();
+    return (after.lStatementsPrepared - before.lStatementsPrepared) +
+           (after.lStatementsReused - before.lStatementsReused);
+}
+
+}  // namespace
+
 TEST_F(MainWindowTest, NextAndPreviousStepThroughTheRecords) {
     window.OnInitDialog();
     window.OnNext();
@@ -54,7 +76,6 @@ TEST_F(MainWindowTest, NextReachesEveryRecordBeyondGapsWiderThanTheCount) {
     EXPECT_EQ(window.CurrentRecord(), 4);
     window.OnPrevious();
     EXPECT_EQ(window.CurrentRecord(), 2);
-    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Advantages] WHERE [Identifier] = 7;");
 }
 
 TEST_F(MainWindowTest, ARecordAddedBehindAGapIsReachedAgainWithNext) {
@@ -73,7 +94,6 @@ TEST_F(MainWindowTest, ARecordAddedBehindAGapIsReachedAgainWithNext) {
     window.OnNext();
     EXPECT_EQ(window.CurrentRecord(), 5);
     EXPECT_EQ(window.Value(1), "Empathy");
-    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Advantages] WHERE [Identifier] = 5;");
 }
 
 TEST_F(MainWindowTest, ATableWhoseFirstRecordHasNoNameIsReachedWithNext) {
@@ -110,12 +130,9 @@ TEST_F(MainWindowTest, NextAndPreviousGoOnlyToRecordsTheyCanShow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string sql;
-        if (c.identifierType) {
-            sql = std::string("DROP TABLE [Races];\nCREATE TABLE [Races] ([Identifier] ") + c.identifierType +
-                  ",[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
-                  "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\n"
+        if (c.identifierType)
+            sql = RacesDeclaredAs(c.identifierType) +
                   "INSERT INTO [Races] ([Identifier],[ID]) VALUES (1,'Elf'),(2,'Dwarf'),(3,'Orc');\n";
-        }
         kwztest::ExecuteOn(s_suite.Path(), sql + "INSERT INTO [Races] ([Identifier],[ID]) VALUES " + c.rows + ";");
         window.ChooseTable("RACE");
         std::vector<LONG> forward{window.CurrentRecord()};
@@ -133,6 +150,57 @@ TEST_F(MainWindowTest, NextAndPreviousGoOnlyToRecordsTheyCanShow) {
         EXPECT_EQ(ButtonStates(), (Buttons{false, true, true, true}));
         kwztest::ResetEditorDatabase(s_suite.Path());
     }
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// Numbers each held first by a nameless row and then by a named one are no records: Next
+// and Previous step over any number of them to the nearest record, enabled only toward
+// one, and a table's start or a step runs as many statements over one such number as over
+// twenty.
+TEST_F(MainWindowTest, NextAndPreviousStepOverNumbersWhoseFirstRowHasNoNameInAsManyStatements) {
+    std::vector<std::vector<LONG>> statements;  // of each command, for each count of such numbers
+    for (int hidden : {1, 20}) {
+        SCOPED_TRACE(hidden);
+        s_suite.Use(true);
+        // Records 1, dwarf and orc (named first, then nameless), hidden numbers before
+        // each of the last two, their first row without a name (empty or none).
+        const int dwarf = hidden + 2, orc = 2 * hidden + 3;
+        std::string first = "(1,'Elf')", then;
+        for (int n = 2; n < orc; ++n) {
+            const std::string number = std::to_string(n);
+            if (n == dwarf) {
+                first += ",(" + number + ",'Dwarf')";
+                continue;
+            }
+            first += ",(" + number + (n % 2 ? ",NULL)" : ",'')");
+            then += ",(" + number + ",'Hidden " + number + "')";
+        }
+        const std::string last = std::to_string(orc);
+        kwztest::ExecuteOn(s_suite.Path(), RacesDeclaredAs("LONG") + "INSERT INTO [Races] ([Identifier],[ID]) VALUES " +
+                                               first + then + ",(" + last + ",'Orc'),(" + last + ",'');");
+
+        std::vector<LONG> counted;
+        counted.push_back(StatementsOf([&] { window.ChooseTable("RACE"); }));
+        EXPECT_EQ(window.CurrentRecord(), 1);
+        EXPECT_EQ(ButtonStates(), (Buttons{false, true, true, true}));
+        counted.push_back(StatementsOf([&] { window.OnNext(); }));
+        EXPECT_EQ(window.CurrentRecord(), dwarf);
+        EXPECT_EQ(window.Value(1), "Dwarf");
+        EXPECT_EQ(ButtonStates(), (Buttons{true, true, true, true}));
+        counted.push_back(StatementsOf([&] { window.OnNext(); }));
+        EXPECT_EQ(window.CurrentRecord(), orc);
+        EXPECT_EQ(window.Value(1), "Orc");
+        EXPECT_EQ(ButtonStates(), (Buttons{true, true, false, true}));
+        counted.push_back(StatementsOf([&] { window.OnPrevious(); }));
+        EXPECT_EQ(window.CurrentRecord(), dwarf);
+        EXPECT_EQ(ButtonStates(), (Buttons{true, true, true, true}));
+        counted.push_back(StatementsOf([&] { window.OnPrevious(); }));
+        EXPECT_EQ(window.CurrentRecord(), 1);
+        EXPECT_EQ(window.Value(1), "Elf");
+        EXPECT_EQ(ButtonStates(), (Buttons{false, true, true, true}));
+        statements.push_back(counted);
+    }
+    EXPECT_EQ(statements[0], statements[1]);
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
@@ -166,7 +234,6 @@ TEST_F(MainWindowTest, AddHandsTheCountToTheDialogAndShowsTheNewRecord) {
     EXPECT_EQ(window.TotalRecords(), 1);
     EXPECT_EQ(window.Value(1), "Short Lifespan");
     EXPECT_EQ(ButtonStates(), (Buttons{false, true, false, true}));
-    kwztest::ExecuteOn(s_suite.Path(), "DELETE FROM [Racial Disadvantages];");
 }
 
 TEST_F(MainWindowTest, EditHandsOverTheRecordShownButItsDescriptionRow) {
@@ -222,7 +289,6 @@ TEST_F(MainWindowTest, AnEditedRecordIsReadAgain) {
     });
     window.OnEdit();
     EXPECT_EQ(window.Value(6), "Lights a hall.");
-    kwztest::ExecuteOn(s_suite.Path(), "UPDATE [Spells] SET [Notes] = 'Lights a room.' WHERE [Identifier] = 1;");
 }
 
 TEST_F(MainWindowTest, ADatabaseErrorInADialogIsReportedAndTheWindowGoesOn) {

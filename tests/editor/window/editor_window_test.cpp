@@ -65,7 +65,7 @@ class EditorWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_suite.Make(); }
     static void TearDownTestSuite() { s_suite.Remove(); }
-    void SetUp() override { s_suite.Use(); }
+    void SetUp() override { s_suite.Use(true); }
     static kwztest::SuiteDatabase s_suite;
 
     kwztest::MessageRecorder boxes;
@@ -155,7 +155,6 @@ TEST_F(EditorWindowTest, ALongValueIsCutWithAnEllipsisAndShownWholeInItsTooltip)
     EXPECT_EQ(TextOf(window, FieldRowControls(3).valueId), "40");
     EXPECT_EQ(window.Control(FieldRowControls(3).valueId)->toolTip(), "");
     EXPECT_TRUE(window.grab().save(KWZ_BINARY_DIR "/editor_main_window_long_values.png"));
-    s_suite.Use(true);
 }
 
 // The record numbers have room for the largest identifier a record can have.
@@ -173,7 +172,6 @@ TEST_F(EditorWindowTest, TheHighestRecordNumberIsShownWhole) {
     auto* total = qobject_cast<QLabel*>(window.Control(IDC_TOTAL_NUMBER));
     EXPECT_LE(total->fontMetrics().horizontalAdvance("2147483647"), total->width());
     EXPECT_TRUE(window.grab().save(KWZ_BINARY_DIR "/editor_main_window_highest_record.png"));
-    s_suite.Use(true);
 }
 
 TEST_F(EditorWindowTest, ArmorShowsItsCoverListInPlaceOfRowFour) {

@@ -35,20 +35,29 @@ std::string HomeFolder() {
     return pw && pw->pw_dir ? pw->pw_dir : ".";
 }
 
-bool ReadText(const fs::path& path, CString& text) {
+// Reads the whole file into text; why it cannot, or the empty text. A folder opens as a
+// file that reads as empty, so it is refused by name.
+CString ReadText(const fs::path& path, CString& text) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "it is a folder.";
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return errno != 0 ? CString(std::strerror(errno)) + "." : CString("it cannot be opened.");
     std::ostringstream content;
     content << in.rdbuf();
     text = content.str();
-    return static_cast<bool>(in) || in.eof();
+    if (!in && !in.eof()) return "it cannot be read to its end.";
+    return CString();
 }
 
 // Makes the database at path from the script. It is built under a temporary name and
-// linked into place, which fails rather than replace a file that appeared meanwhile.
+// linked into place, which fails rather than replace a file that appeared meanwhile. A
+// script that makes no table (an empty file, only comments) makes no database: the editor
+// could show nothing in it.
 CString CreateDatabase(const fs::path& path, const CString& schemaPath) {
     CString script;
-    if (!ReadText(schemaPath.str(), script)) return "The database schema " + schemaPath + " cannot be read.";
+    if (const CString unread = ReadText(schemaPath.str(), script); !unread.IsEmpty())
+        return "The database schema " + schemaPath + " cannot be read: " + unread;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     const fs::path temporary = path.string() + ".new";
@@ -58,6 +67,7 @@ CString CreateDatabase(const fs::path& path, const CString& schemaPath) {
         CDaoDatabase database;
         database.Create(temporary.c_str(), KWZGetDatabaseConnectString());
         for (const CString& statement : KWZSplitSqlScript(script)) database.Execute(statement, dbFailOnError);
+        if (database.GetTableDefCount() == 0) failure = "the schema " + schemaPath + " makes no table.";
         database.Close();
     } catch (CDaoException& e) {
         failure = e.GetErrorMessage();
@@ -81,11 +91,15 @@ CString MakeTemplateFolder(CWinApp& app) {
     return "The folder " + folder + " cannot be made: " + CString(ec.message()) + ".";
 }
 
+// Why a new profile cannot name the data folder, or the empty text: an entry is one line,
+// so a folder whose name holds a line break cannot be named.
+CString UnnameableFolder(const CString& dataFolder) {
+    if (dataFolder.FindOneOf("\r\n") < 0) return CString();
+    return "the name of the data folder, from XDG_DATA_HOME or HOME, holds a line break.";
+}
+
 // Writes a new profile's entries; why it cannot, or the empty text.
 CString WriteNewProfile(CWinApp& app, const CString& dataFolder) {
-    // An entry is one line, so a folder whose name holds a line break cannot be named.
-    if (dataFolder.FindOneOf("\r\n") >= 0)
-        return "the name of the data folder, from XDG_DATA_HOME or HOME, holds a line break.";
     const struct {
         CString section, key, value;
     } entries[] = {
@@ -108,6 +122,32 @@ void Report(CString& report, const CString& failure) {
     report += failure;
 }
 
+// A start without a profile: the database in the data folder first, unless it exists,
+// then the profile naming it, then the template folder. A start that cannot make a usable
+// database writes no profile, so the next start is a first start again, in the folders
+// the user's environment names then.
+FirstStartResult FirstStart(CWinApp& app, const CString& dataFolder, const CString& schemaPath) {
+    FirstStartResult result;
+    CString unwritten = UnnameableFolder(dataFolder);
+    if (unwritten.IsEmpty()) {
+        const fs::path database = (dataFolder + "/" + kUserDatabaseFileName).str();
+        std::error_code ec;
+        if (!fs::exists(database, ec)) {
+            result.error = CreateDatabase(database, schemaPath);
+            if (!result.error.IsEmpty()) return result;
+            result.databaseCreated = true;
+        }
+        unwritten = WriteNewProfile(app, dataFolder);
+    }
+    if (!unwritten.IsEmpty()) {
+        result.error = "The profile " + app.GetProfilePath() + " cannot be written: " + unwritten;
+        return result;
+    }
+    result.profileCreated = true;
+    result.error = MakeTemplateFolder(app);
+    return result;
+}
+
 }  // namespace
 
 CString DefaultDataFolder() {
@@ -128,14 +168,7 @@ FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath) {
     FirstStartResult result;
     const CString dataFolder = DefaultDataFolder();
     std::error_code ec;
-    if (!fs::exists(app.GetProfilePath().str(), ec)) {
-        const CString failure = WriteNewProfile(app, dataFolder);
-        if (!failure.IsEmpty()) {
-            result.error = "The profile " + app.GetProfilePath() + " cannot be written: " + failure;
-            return result;
-        }
-        result.profileCreated = true;
-    }
+    if (!fs::exists(app.GetProfilePath().str(), ec)) return FirstStart(app, dataFolder, schemaPath);
 
     Report(result.error, MakeTemplateFolder(app));
 

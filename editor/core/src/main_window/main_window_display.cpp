@@ -44,7 +44,7 @@ std::optional<CString> MainWindowLogic::ReadTableOf(const CString& tableCode) co
     return std::nullopt;
 }
 
-bool MainWindowLogic::DisplayRecord(LONG recordNumber, const CString& tableCode, int refreshCount) {
+bool MainWindowLogic::DisplayRecord(LONG recordNumber, const CString& tableCode, CountRefresh refresh) {
     bool found = false;
     const TableLayout* layout = FindTableLayout(tableCode);
     const std::optional<CString> table = ReadTableOf(tableCode);
@@ -53,7 +53,8 @@ bool MainWindowLogic::DisplayRecord(LONG recordNumber, const CString& tableCode,
         // many records there are to step to. A database that cannot be opened is reported
         // once, by the record's reading (the engine's reason and the file's name), and not
         // by the count as well.
-        if (refreshCount) m_lTotalRecords = EditorDatabaseOpens() ? GetTableRecordCount(*table, EDITOR_DATABASE) : 0;
+        if (refresh == CountRefresh::Recount)
+            m_lTotalRecords = EditorDatabaseOpens() ? GetTableRecordCount(*table, EDITOR_DATABASE) : 0;
         RecordRead read;
         if (ReadRecord(layout->kind, *table, recordNumber, read)) {
             found = true;
@@ -139,44 +140,4 @@ CString MainWindowLogic::LookupDescription(LONG identifier, const CString& table
     descriptions.Close();
     database.Close();
     return text;
-}
-
-// The nearest identifier after (direction +1) or before (-1) from that names a record
-// the window can look up: a row whose [ID] is not empty and whose [Identifier] equals a
-// whole number from 1 to 2147483647, compared as the look-up compares it with that
-// number (the "+ 0" leaves the number without a column type, as a written number is).
-// Other programs may store anything there: a 64-bit number, a real, a text that only
-// starts with digits; such rows name no record and are passed over. 0 when there is none
-// or the table cannot be read (the display has reported that already). All the
-// arithmetic is the engine's, in 64 bits, on numbers it has checked.
-LONG MainWindowLogic::NeighbourIdentifier(const CString& table, LONG from, int direction) const {
-    const CString tableName = GetTableNameForType(table);
-    CDaoDatabase database;
-    if (tableName.IsEmpty() || !OpenEditorDatabase(database)) return 0;
-    const CString number = "CAST([Identifier] AS INTEGER)";
-    const CString bounds = direction > 0 ? " > " + LongtoString(from, 0) + " AND " + number + " <= 2147483647"
-                                         : " < " + LongtoString(from, 0) + " AND " + number + " >= 1";
-    const CString sql = "SELECT " + number + " AS [Number] FROM " + tableName + " WHERE [ID] <> '' AND [Identifier] = " +
-                        number + " + 0 AND " + number + bounds + " ORDER BY 1" + (direction > 0 ? "" : " DESC") +
-                        " LIMIT 1";
-    CDaoRecordset rows(&database);
-    if (!OpenRecordSet(&rows, sql)) return 0;
-    const LONG identifier = rows.IsEOF() ? 0 : StringtoLong(rows.GetFieldText("Number"));
-    rows.Close();
-    database.Close();
-    return identifier;
-}
-
-LONG MainWindowLogic::ShowableNeighbour(LONG from, int direction) const {
-    const TableLayout* layout = FindTableLayout(m_strTableCode);
-    const std::optional<CString> table = ReadTableOf(m_strTableCode);
-    if (!layout || !table) return 0;
-    // The look-up reads the first row of a number only: when rows share it, the first may
-    // have no name while a later one has.
-    LONG identifier = from;
-    RecordRead read;
-    do {
-        identifier = NeighbourIdentifier(*table, identifier, direction);
-    } while (identifier != 0 && !ReadRecord(layout->kind, *table, identifier, read));
-    return identifier;
 }

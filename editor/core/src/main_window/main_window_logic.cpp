@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "editor/tables/editor_codes.h"
+#include "main_window/record_neighbours.h"
 #include "platform/dao.h"
 #include "records/editor_database.h"
 
@@ -37,7 +38,7 @@ void MainWindowLogic::Guarded(Fn&& command) {
 void MainWindowLogic::OnInitDialog() {
     Guarded([&] {
         ShowTableName();
-        DisplayRecord(1, m_strTableCode, 1);
+        DisplayRecord(1, m_strTableCode, CountRefresh::Recount);
         SetFieldLabels(TABLE_RACE);
         ShowRecordValues();
         UpdateNavigationButtons();
@@ -89,7 +90,7 @@ void MainWindowLogic::ShowTable(const CString& tableCode) {
     CheckTableMenuItem(m_strTableCode, tableCode);
     m_strTableCode = tableCode;
     ShowTableName();
-    DisplayRecord(1, m_strTableCode, 1);
+    DisplayRecord(1, m_strTableCode, CountRefresh::Recount);
     SetFieldLabels(m_strTableCode);
     ShowRecordValues();
     UpdateNavigationButtons();
@@ -110,14 +111,25 @@ void MainWindowLogic::CheckTableMenuItem(const CString& oldCode, const CString& 
     }
 }
 
-void MainWindowLogic::UpdateNavigationButtons() {
-    // Identifiers may have gaps, and other programs may store numbers that name no record,
-    // so neither the record count nor the number shown says what lies either way: each
-    // button asks for the record it would show.
-    m_controls.previousEnabled = ShowableNeighbour(m_lCurrentRecord, -1) != 0;
+void MainWindowLogic::UpdateNavigationButtons() { ShowNavigationButtons(Neighbours(m_lCurrentRecord)); }
+
+// Identifiers may have gaps, and other programs may store numbers that name no record,
+// so neither the record count nor the number shown says what lies either way: Previous
+// and Next are enabled only toward a record they would show.
+void MainWindowLogic::ShowNavigationButtons(const RecordNeighbours& around) {
+    const NavigationStates states =
+        around.Covers(m_lCurrentRecord) ? around.StatesAt(m_lCurrentRecord)
+                                        : Neighbours(m_lCurrentRecord).StatesAt(m_lCurrentRecord);
+    m_controls.previousEnabled = states.previous;
     m_controls.editEnabled = m_lCurrentRecord != 0;
-    m_controls.nextEnabled = ShowableNeighbour(m_lCurrentRecord, +1) != 0;
+    m_controls.nextEnabled = states.next;
     m_controls.addEnabled = true;
+}
+
+RecordNeighbours MainWindowLogic::Neighbours(LONG from) const {
+    const std::optional<CString> table = ReadTableOf(m_strTableCode);
+    if (!FindTableLayout(m_strTableCode) || !table) return RecordNeighbours{from};
+    return FindRecordNeighbours(*table, from);
 }
 
 void MainWindowLogic::OnPrevious() {
@@ -129,11 +141,14 @@ void MainWindowLogic::OnNext() {
 }
 
 // Shows the nearest record in that direction that can be shown, stepping over missing
-// and nameless ones, so no record lies beyond a gap out of reach.
+// and nameless ones, so no record lies beyond a gap out of reach. One look at the table
+// finds it and the buttons' states after the step.
 void MainWindowLogic::Step(int direction) {
-    if (const LONG next = ShowableNeighbour(m_lCurrentRecord, direction)) DisplayRecord(next, m_strTableCode, 0);
+    const RecordNeighbours around = Neighbours(m_lCurrentRecord);
+    if (const LONG next = direction > 0 ? around.after : around.before)
+        DisplayRecord(next, m_strTableCode, CountRefresh::Keep);
     ShowRecordValues();
-    UpdateNavigationButtons();
+    ShowNavigationButtons(around);
 }
 
 void MainWindowLogic::OnAdd() {
@@ -198,7 +213,7 @@ void MainWindowLogic::RunRecordDialog(RecordMode mode) {
     if (m_strTableCode != tableCode) return;
     // Another program (a second copy of the editor) may have written the table too: its
     // records are counted again after every write.
-    DisplayRecord(m_lCurrentRecord, m_strTableCode, 1);
+    DisplayRecord(m_lCurrentRecord, m_strTableCode, CountRefresh::Recount);
     ShowRecordValues();
     UpdateNavigationButtons();
 }
@@ -209,12 +224,12 @@ void MainWindowLogic::RunRecordDialog(RecordMode mode) {
 void MainWindowLogic::ShowRecordAgain() {
     const LONG shown = m_lCurrentRecord;
     ClearRecord();
-    if (!DisplayRecord(shown, m_strTableCode, 1)) {
-        LONG nearest = ShowableNeighbour(shown, +1);
-        if (!nearest) nearest = ShowableNeighbour(shown, -1);
-        if (nearest) DisplayRecord(nearest, m_strTableCode, 0);
+    const RecordNeighbours around = Neighbours(shown);
+    if (!DisplayRecord(shown, m_strTableCode, CountRefresh::Recount)) {
+        if (const LONG nearest = around.after ? around.after : around.before)
+            DisplayRecord(nearest, m_strTableCode, CountRefresh::Keep);
     }
     SetFieldLabels(m_strTableCode);
     ShowRecordValues();
-    UpdateNavigationButtons();
+    ShowNavigationButtons(around);
 }

@@ -25,11 +25,15 @@ struct FirstStartResult {
     CString error;  // what could not be made and why, a line for each, for the user; empty when all went well
 };
 
-// When app's profile file does not exist, writes it with [FILE LOCATIONS] DATABASE = the
-// default data folder, TEMPLATEFILE = the default template folder and [DATABASE]
-// USERDEFINED = kUserDatabaseFileName. Then, when the profile names the default template
-// folder and it does not exist, makes it; and when the user-defined database the profile
-// names lies in the default data folder and does not exist, makes it there from the SQL
-// script schemaPath, encrypted with the installation's password. A folder or database
-// named elsewhere is the user's: a missing one is reported when it is used, never made.
+// When app's profile file does not exist (a first start): makes the user-defined database
+// kUserDatabaseFileName in the default data folder, unless it exists, from the SQL script
+// schemaPath, encrypted with the installation's password; then writes the profile with
+// [FILE LOCATIONS] DATABASE = the default data folder, TEMPLATEFILE = the default template
+// folder and [DATABASE] USERDEFINED = kUserDatabaseFileName, and makes the template folder.
+// A first start that cannot make the database, or whose script makes no table, leaves no
+// database and writes no profile, so the next start is a first start again.
+// When the profile exists: makes the default template folder when the profile names it
+// and it is missing, and the user-defined database the profile names when it lies in the
+// default data folder and is missing. A folder or database named elsewhere is the user's:
+// a missing one is reported when it is used, never made.
 FirstStartResult PrepareFirstStart(CWinApp& app, const CString& schemaPath);

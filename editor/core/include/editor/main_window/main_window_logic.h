@@ -55,7 +55,11 @@ struct SubListKey {
     bool operator==(const SubListKey&) const = default;
 };
 
-struct SubListKind;  // one of the five owning kinds of sub-lists
+struct SubListKind;       // one of the five owning kinds of sub-lists
+struct RecordNeighbours;  // the records about a record number
+
+// Whether DisplayRecord counts the table's records again before it reads the record.
+enum class CountRefresh { Keep, Recount };
 
 class MainWindowLogic {
 public:
@@ -78,8 +82,8 @@ public:
     // The steps the commands are made of.
     void ShowTableName();
     // Reads record recordNumber of the table into the display state and shows it; with
-    // refreshCount the table's records are counted first. True when the record was found.
-    bool DisplayRecord(LONG recordNumber, const CString& tableCode, int refreshCount);
+    // Recount the table's records are counted first. True when the record was found.
+    bool DisplayRecord(LONG recordNumber, const CString& tableCode, CountRefresh refresh);
     void SetFieldLabels(const CString& tableCode);
     void ShowRecordValues();
     CString LookupDescription(LONG identifier, const CString& tableCode, const CString& databaseKey);
@@ -116,10 +120,11 @@ private:
     // The table a code reads: the code itself, or the current entry's sub-table.
     std::optional<CString> ReadTableOf(const CString& tableCode) const;
     void FillValues(const TableLayout& layout, const FieldValues& values, LONG identifier, const CString& table);
-    LONG NeighbourIdentifier(const CString& table, LONG from, int direction) const;
-    // The nearest record after (direction +1) or before (-1) from in the current table
-    // that DisplayRecord shows; 0 when there is none.
-    LONG ShowableNeighbour(LONG from, int direction) const;
+    // The records about from in the current table that DisplayRecord shows.
+    RecordNeighbours Neighbours(LONG from) const;
+    // Enables Previous and Next toward the records about the record shown, from the look
+    // taken about it or its number before a step; a look that does not tell is taken again.
+    void ShowNavigationButtons(const RecordNeighbours& around);
     void BuildSubListMenu(const SubListKind& kind);
     void RemoveSubListMenu(const CString& title);
     const CSubListMenuItem* FindSubList(const std::optional<SubListKey>& key) const;
