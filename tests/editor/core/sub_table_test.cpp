@@ -186,7 +186,7 @@ TEST_F(RecordDialogTest, AnUnchangedSaveThroughTheOtherOwnersMenuKeepsTheSubTabl
     ExecuteOn(s_suite.Path(), "INSERT INTO [Advantages-Claws] ([Identifier],[ID]) VALUES (1,'Sharp Claws');");
 
     window.OnCommand(SubListCommand(window, "Racial Advantages-Senses", "RACAD"));
-    while (window.CurrentRecord() < 3) window.OnNext();
+    while (window.CurrentRecord() < 3 && window.Controls().nextEnabled) window.OnNext();
     ASSERT_EQ(window.Value(1), "Listed");
     user.Then([](CRecordDialog& entry) {
         EXPECT_EQ(TextOf(entry, IDC_SUBTABLE), "Advantages-Claws");
@@ -234,7 +234,8 @@ TEST_F(RecordDialogTest, ADropNeverReachesASharedBuiltInOrEmptyName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
         window.ChooseTable(c.table);
-        while (window.CurrentRecord() < c.record) window.OnNext();
+        while (window.CurrentRecord() < c.record && window.Controls().nextEnabled) window.OnNext();
+        ASSERT_EQ(window.CurrentRecord(), c.record);
         user.Then([](CRecordDialog& dialog) {
             Pick(dialog, IDC_STYLE, "Single");
             dialog.OnClicked(IDOK);

@@ -33,7 +33,5 @@ struct RecordNeighbours {
 };
 
 // The records about from in table (a table code, or a sub-table's name) of the
-// user-defined database. None when the table cannot be read (its display reports that)
-// or keeps no rowid, the order its look-ups find rows in (every table the editor makes
-// has one).
+// user-defined database. None when the table cannot be read (its display reports that).
 RecordNeighbours FindRecordNeighbours(const CString& table, LONG from);
