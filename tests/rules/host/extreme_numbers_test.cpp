@@ -146,24 +146,15 @@ void TakeOut(CObArray* list, CObject* item) {
         if (list->GetAt(i) == item) return list->RemoveAt(i);
 }
 
-class ExtremeNumbers : public ::testing::Test {
+class ExtremeNumbers : public ::testing::Test, protected EntryPoints {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(possessAd && possessSkill && prereqAd && prereqSkill && specCalcAd && specCalcSkill && updateIQ)
-            << "an entry point is missing: " << LoadError();
+        ASSERT_TRUE(AllBound()) << "an entry point is missing: " << LoadError();
         // Refusals and "add anyway?" questions are answered as unattended boxes are.
         m_previousBoxes =
             AfxSetMessageBoxHandler([](const CString&, UINT type) { return AfxDefaultMessageBoxAnswer(type); });
     }
     void TearDown() override { AfxSetMessageBoxHandler(std::move(m_previousBoxes)); }
-
-    AdPossessFn possessAd = BindAs<AdPossessFn>(kExports[0].decoratedName);
-    SkillPossessFn possessSkill = BindAs<SkillPossessFn>(kExports[1].decoratedName);
-    PrereqFn prereqAd = BindAs<PrereqFn>(kExports[2].decoratedName);
-    PrereqFn prereqSkill = BindAs<PrereqFn>(kExports[3].decoratedName);
-    AdSpecCalcFn specCalcAd = BindAs<AdSpecCalcFn>(kExports[4].decoratedName);
-    SkillSpecCalcFn specCalcSkill = BindAs<SkillSpecCalcFn>(kExports[5].decoratedName);
-    IQUpdateFn updateIQ = BindAs<IQUpdateFn>(kExports[6].decoratedName);
 
 private:
     KWZMessageBoxHandler m_previousBoxes;
