@@ -19,6 +19,7 @@
 // cost: number | level s | variant: ID, book b | text b (length), then the bytes.
 // A setting puts any value into one number the rules read: whom b (the character with the
 // IQs of the update, an item, or the candidate) | which b | whole or number.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -189,19 +190,20 @@ void File(rulestest::SpeedCharacter& character, CObject* item, uint8_t kind) {
 // ---- Settings: every number the rules read, by what holds it ----
 
 using H = rulestest::SpeedCharacter;
-// clang-format off
-constexpr void (H::*kCharacterWholes[])(LONG) = {
-    &H::SetBaseST, &H::SetSTModifier, &H::SetBaseDX, &H::SetDXModifier, &H::SetBaseIQ, &H::SetIQModifier,
-    &H::SetBaseHT, &H::SetHTModifier, &H::SetSecondaryST, &H::SetSecondarySTFlag, &H::SetSecondarySTKind,
-    &H::SetTechLevel, &H::SetMentalSkillBonusLevel, &H::SetDodgeBonus, &H::SetParryBonus, &H::SetBlockBonus,
-    &H::SetHitPointBonus, &H::SetFatigueBonus, &H::SetSpellFatigueBonus, &H::SetDRBonus, &H::SetPDBonus,
-    &H::SetReactionBonus, &H::SetOppositeSexReactionBonus, &H::SetHealthCheckBonus, &H::SetWillCheckBonus,
-    &H::SetFrightCheckBonus, &H::SetHearingCheckBonus, &H::SetPerceptionCheckBonus, &H::SetSmellTasteCheckBonus,
-    &H::SetMentalStunCheckBonus, &H::SetPhysicalStunCheckBonus, &H::SetCripplingInjuryCheckBonus};
-constexpr void (H::*kCharacterReals[])(double) = {
-    &H::SetBasicSpeed, &H::SetBasicSpeedBonus, &H::SetMoveBonus, &H::SetSkillSpeedBonus, &H::SetMoveMultiplier,
-    &H::SetMoveLimit, &H::AddPointsAvailable, &H::AddPointsSpent};
-// clang-format on
+
+// The numbers of the rule tests' list, followed by more: one list of the character's.
+template <class Member, class Shared, size_t N, size_t M>
+constexpr std::array<Member, N + M> Joined(const Shared (&shared)[N], const Member (&more)[M]) {
+    std::array<Member, N + M> all{};
+    for (size_t i = 0; i < N; ++i) all[i] = shared[i];
+    for (size_t i = 0; i < M; ++i) all[N + i] = more[i];
+    return all;
+}
+constexpr void (H::*kMoreWholes[])(LONG) = {&H::SetBaseST, &H::SetBaseDX,          &H::SetBaseIQ,
+                                            &H::SetBaseHT, &H::SetSecondarySTFlag, &H::SetSecondarySTKind};
+constexpr void (H::*kMoreReals[])(double) = {&H::SetBasicSpeed, &H::AddPointsAvailable, &H::AddPointsSpent};
+constexpr auto kCharacterWholes = Joined(rulestest::kCharacterWholeNumbers, kMoreWholes);
+constexpr auto kCharacterReals = Joined(rulestest::kCharacterRealNumbers, kMoreReals);
 constexpr size_t kCharacterNumbers = std::size(kCharacterWholes) + std::size(kCharacterReals);
 
 using T = CChar_Ad_Disad;

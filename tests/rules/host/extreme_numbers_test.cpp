@@ -79,23 +79,10 @@ struct Named : Kind {
     Named() { this->m_strDisplayName = "Skill"; }
 };
 
-using C = CChar_Character;
-// clang-format off
-constexpr void (C::*kWholeFields[])(LONG) = {
-    &C::SetSTModifier, &C::SetDXModifier, &C::SetIQModifier, &C::SetHTModifier, &C::SetSecondaryST,
-    &C::SetTechLevel, &C::SetMentalSkillBonusLevel, &C::SetDodgeBonus, &C::SetParryBonus, &C::SetBlockBonus,
-    &C::SetHitPointBonus, &C::SetFatigueBonus, &C::SetSpellFatigueBonus, &C::SetDRBonus, &C::SetPDBonus,
-    &C::SetReactionBonus, &C::SetOppositeSexReactionBonus, &C::SetHealthCheckBonus, &C::SetWillCheckBonus,
-    &C::SetFrightCheckBonus, &C::SetHearingCheckBonus, &C::SetPerceptionCheckBonus, &C::SetSmellTasteCheckBonus,
-    &C::SetMentalStunCheckBonus, &C::SetPhysicalStunCheckBonus, &C::SetCripplingInjuryCheckBonus};
-// clang-format on
-constexpr void (C::*kRealFields[])(double) = {&C::SetBasicSpeedBonus, &C::SetMoveBonus, &C::SetSkillSpeedBonus,
-                                              &C::SetMoveMultiplier, &C::SetMoveLimit};
-
 // The character's numbers; its attribute totals are their modifiers (base values 0).
 void SetNumbers(SpeedCharacter& character, const Extreme& e) {
-    for (auto set : kWholeFields) (character.*set)(e.whole);
-    for (auto set : kRealFields) (character.*set)(e.real);
+    for (CharacterWhole set : kCharacterWholeNumbers) (character.*set)(e.whole);
+    for (CharacterReal set : kCharacterRealNumbers) (character.*set)(e.real);
     character.SetSecondarySTFlag(1);
     character.SetBasicSpeed(e.real);
 }
