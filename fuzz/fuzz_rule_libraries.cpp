@@ -1,8 +1,11 @@
 // Fuzz target: plays the host of the three rule libraries. From its input it builds a
 // character (attributes, Basic Speed, the host's switches, lists of advantages,
 // disadvantages, skills of every kind and spells with any IDs, books, list codes, levels,
-// costs, variants and descriptions) and a candidate, and calls every entry point of the
-// three libraries with the switch on, while every message box is answered at random.
+// costs, variants and descriptions) and a candidate, sets any number the rules read (the
+// character's attributes, modifiers and bonuses, the items' levels, bonuses, costs and
+// points, the IQs of the update) to any value, up to the ends of its range, and calls
+// every entry point of the three libraries with the switch on, while every message box is
+// answered at random.
 // Any input must end without a crash, a hang, a leak or undefined behaviour. The
 // libraries are loaded from the build's lib/ folder as the host loads them, so whatever
 // tables they hold are fuzzed.
@@ -11,15 +14,19 @@
 // as 0, so every input is a character. Layout (b: a byte, s: a signed byte):
 //   answers 4b | switches b | ST DX IQ HT: base s, modifier s | Basic Speed: number |
 //   items b, then each item | the candidate: item, or b >= 200 picks one of the character's |
-//   the list handed in b | IQ before and after s s
+//   the list handed in b | IQ before and after s s | settings, up to the end
 // An item: kind b (its class, and the list it is filed in) | book b | ID | list code b |
 // cost: number | level s | variant: ID, book b | text b (length), then the bytes.
+// A setting puts any value into one number the rules read: whom b (the character with the
+// IQs of the update, an item, or the candidate) | which b | whole or number.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fuzz_surroundings.h"
@@ -53,6 +60,14 @@ public:
     LONG Id() {
         const uint8_t b = Byte();
         return b == 255 ? Long() : b;
+    }
+    // Small numbers of either sign; the last bytes the ends of the range, 255 any number.
+    LONG Whole() {
+        static constexpr LONG kEdges[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+        const uint8_t b = Byte();
+        if (b == 255) return Long();
+        if (b >= 255 - std::size(kEdges)) return kEdges[b - (255 - std::size(kEdges))];
+        return b - 124;
     }
     // Halves from -64 to 60.5 (costs, speeds); the last bytes the numbers that break arithmetic.
     double Number() {
@@ -172,25 +187,102 @@ void File(rulestest::SpeedCharacter& character, CObject* item, uint8_t kind) {
         (kind % 16 == kSpellKind ? character.GetSpells() : character.GetSkills())->Add(item);
 }
 
+// ---- Settings: every number the rules read, by what holds it ----
+
+using H = rulestest::SpeedCharacter;
+
+// The numbers of the rule tests' list, followed by more: one list of the character's.
+template <class Member, class Shared, size_t N, size_t M>
+constexpr std::array<Member, N + M> Joined(const Shared (&shared)[N], const Member (&more)[M]) {
+    std::array<Member, N + M> all{};
+    for (size_t i = 0; i < N; ++i) all[i] = shared[i];
+    for (size_t i = 0; i < M; ++i) all[N + i] = more[i];
+    return all;
+}
+constexpr void (H::*kMoreWholes[])(LONG) = {&H::SetBaseST, &H::SetBaseDX,          &H::SetBaseIQ,
+                                            &H::SetBaseHT, &H::SetSecondarySTFlag, &H::SetSecondarySTKind};
+constexpr void (H::*kMoreReals[])(double) = {&H::SetBasicSpeed, &H::AddPointsAvailable, &H::AddPointsSpent};
+constexpr auto kCharacterWholes = Joined(rulestest::kCharacterWholeNumbers, kMoreWholes);
+constexpr auto kCharacterReals = Joined(rulestest::kCharacterRealNumbers, kMoreReals);
+constexpr size_t kCharacterNumbers = std::size(kCharacterWholes) + std::size(kCharacterReals);
+
+using T = CChar_Ad_Disad;
+constexpr void (T::*kTraitWholes[])(LONG) = {&T::SetID, &T::SetLevel, &T::SetSubOption, &T::SetLinkedID,
+                                             &T::SetExtraLong};
+constexpr void (*kTraitReals[])(T&, double) = {
+    [](T& trait, double cost) {
+        trait.SetCost(cost);
+        trait.RecalculateCost();  // the total points follow the cost
+    },
+    [](T& trait, double cost) { trait.SetCostPerLevel(cost); },
+    [](T& trait, double points) { trait.SetCostModifier(points); },
+};
+
+using S = CChar_Skill_Base;
+constexpr void (S::*kSkillWholes[])(LONG) = {&S::SetID,     &S::SetBonus,  &S::SetBaseLevel,
+                                             &S::SetGroups, &S::SetOption, &S::SetSkillType};
+constexpr void (S::*kSkillReals[])(double) = {&S::SetPoints, &S::SetCost};
+
+// The number of a class of its own, past the shared ones: a trait's college bits, a
+// spell's, a default's modifier.
+void SetOwnNumber(CObject& object, LONG value) {
+    if (object.IsKindOf(RUNTIME_CLASS(CChar_Ad_Disad_Magery_Colleges)))
+        static_cast<CChar_Ad_Disad_Magery_Colleges&>(object).SetColleges(value);
+    else if (object.IsKindOf(RUNTIME_CLASS(CChar_Skill_Spell)))
+        static_cast<CChar_Skill_Spell&>(object).AddCollege(value);
+    else if (object.IsKindOf(RUNTIME_CLASS(CChar_Skill_Default)))
+        static_cast<CChar_Skill_Default&>(object).SetDefaultModifier(value);
+}
+
+// Number `which` of object: its whole numbers, its real ones, then its own; the value is
+// read as the number's kind.
+template <class Object, size_t Wholes, class Real, size_t Reals>
+void SetNumber(Input& in, Object& object, uint8_t which, void (Object::*const (&wholes)[Wholes])(LONG),
+               const Real (&reals)[Reals]) {
+    const size_t field = which % (Wholes + Reals + 1);
+    if (field < Wholes) return (object.*wholes[field])(in.Whole());
+    if (field < Wholes + Reals) {
+        const double value = in.Number();
+        if constexpr (std::is_member_function_pointer_v<Real>)
+            (object.*reals[field - Wholes])(value);
+        else
+            reals[field - Wholes](object, value);
+        return;
+    }
+    SetOwnNumber(object, in.Whole());
+}
+
+// The IQs the host passes to the update, which the settings reach with the character.
+struct IQChange {
+    LONG before, after;
+};
+
+// One setting: the character (and the IQs), or one of the objects.
+void ApplySetting(Input& in, H& character, IQChange& iq, const std::vector<CObject*>& objects) {
+    const size_t whom = in.Byte() % (objects.size() + 1);
+    const uint8_t which = in.Byte();
+    if (whom > 0) {
+        CObject* object = objects[whom - 1];
+        if (object->IsKindOf(RUNTIME_CLASS(CChar_Ad_Disad)))
+            SetNumber(in, static_cast<CChar_Ad_Disad&>(*object), which, kTraitWholes, kTraitReals);
+        else
+            SetNumber(in, static_cast<CChar_Skill_Base&>(*object), which, kSkillWholes, kSkillReals);
+        return;
+    }
+    const size_t field = which % (kCharacterNumbers + 2);
+    if (field < std::size(kCharacterWholes)) return (character.*kCharacterWholes[field])(in.Whole());
+    if (field < kCharacterNumbers)
+        return (character.*kCharacterReals[field - std::size(kCharacterWholes)])(in.Number());
+    (field == kCharacterNumbers ? iq.before : iq.after) = in.Whole();
+}
+
 const int kAnswers[] = {IDOK, IDCANCEL, IDYES, IDNO, IDABORT, IDRETRY, IDIGNORE};
 
-// Every entry point, bound by its decorated name (kExports holds them in this order).
-struct Libraries {
+// Every entry point, bound by its decorated name.
+struct Libraries : rulestest::EntryPoints {
     Libraries() {
-        if (!possessAd || !possessSkill || !prereqAd || !prereqSkill || !specCalcAd || !specCalcSkill || !updateIQ)
-            __builtin_trap();  // a library or an entry point is missing: nothing to fuzz
+        if (!AllBound()) __builtin_trap();  // a library or an entry point is missing: nothing to fuzz
     }
-    template <class Fn>
-    static Fn Bind(int index) {
-        return rulestest::BindAs<Fn>(rulestest::kExports[index].decoratedName);
-    }
-    rulestest::AdPossessFn possessAd = Bind<rulestest::AdPossessFn>(0);
-    rulestest::SkillPossessFn possessSkill = Bind<rulestest::SkillPossessFn>(1);
-    rulestest::PrereqFn prereqAd = Bind<rulestest::PrereqFn>(2);
-    rulestest::PrereqFn prereqSkill = Bind<rulestest::PrereqFn>(3);
-    rulestest::AdSpecCalcFn specCalcAd = Bind<rulestest::AdSpecCalcFn>(4);
-    rulestest::SkillSpecCalcFn specCalcSkill = Bind<rulestest::SkillSpecCalcFn>(5);
-    rulestest::IQUpdateFn updateIQ = Bind<rulestest::IQUpdateFn>(6);
 };
 
 Libraries& TheLibraries() {
@@ -253,7 +345,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CObArray* lists[] = {character->GetAdvantages(), character->GetDisadvantages(), character->GetSkills(),
                          character->GetSpells(), nullptr};
     CObArray* handedIn = lists[in.Byte() % std::size(lists)];
-    const LONG iqBefore = in.Signed(), iqAfter = in.Signed();
+    IQChange iq{in.Signed(), in.Signed()};
+
+    std::vector<CObject*> settable = items;
+    if (fresh) settable.push_back(fresh.get());
+    while (!in.AtEnd()) ApplySetting(in, *character, iq, settable);
 
     lib.possessAd(handedIn, character.get(), candidate, 1);
     lib.possessSkill(character.get(), candidate, 1);
@@ -261,7 +357,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lib.prereqSkill(handedIn, character.get(), candidate, 1);
     lib.specCalcAd(character.get(), candidate, 1, switches & 4);
     lib.specCalcSkill(character.get(), candidate, 1);
-    lib.updateIQ(iqBefore, iqAfter, character.get());
+    lib.updateIQ(iq.before, iq.after, character.get());
 
     AfxSetMainWndOptions(nullptr);
     AfxSetMessageBoxHandler([](const CString&, UINT type) { return AfxDefaultMessageBoxAnswer(type); });

@@ -1,9 +1,8 @@
 // The checks of the twelve possession row kinds.
 #include "possess_kinds.h"
 
-#include <cstdint>
-
 #include "KWZUtilities.h"
+#include "kwz_wrapping.h"
 #include "model/host_objects.h"
 #include "possess_attributes.h"
 
@@ -122,8 +121,7 @@ bool CheckLevelSkillConflict(CChar_Character* character, CChar_Ad_Disad* candida
 bool CheckLevelAgainstCurrentValue(CChar_Ad_Disad* candidate, LONG candidateId, int currentValue,
                                    CString displayName, CString quantityName, CString candidateListCode) {
     if (!Concerns(candidate, candidateId, candidateListCode)) return true;
-    // Wide arithmetic: a level and a bonus at the ends of their range must not wrap.
-    const int64_t levels = int64_t{candidate->GetLevel()} - GetDescBonus(candidate->GetDescription());
+    const LONG levels = WrappingDifference(candidate->GetLevel(), GetDescBonus(candidate->GetDescription()));
     if (levels <= currentValue) return true;
     ShowLevelSurpassedMessage(displayName, quantityName);
     return false;

@@ -2,10 +2,10 @@
 // arguments to its kind.
 #include "possess_rows.h"
 
-#include <cstdint>
 #include <optional>
 
 #include "KWZUtilities.h"
+#include "kwz_wrapping.h"
 #include "model/advantage.h"
 #include "model/character.h"
 #include "model/skill.h"
@@ -33,12 +33,9 @@ int PossessValueOf(const PossessCall& call, PossessValue value) {
     if (!call.character) return 0;
     switch (value) {
         case PossessValue::HTTotal: return call.character->GetHT();
-        case PossessValue::BasicSpeedLessOne: {
-            // Written with no decimals (the fraction dropped) and read back as a whole number;
-            // the smallest number stays the smallest instead of wrapping to the largest.
-            const LONG whole = StringtoLong(DoubletoString(call.character->GetBasicSpeed(), 0, 1, 0));
-            return whole == INT32_MIN ? INT32_MIN : whole - 1;
-        }
+        case PossessValue::BasicSpeedLessOne:
+            // Written with no decimals (the fraction dropped) and read back as a whole number.
+            return WrappingDifference(StringtoLong(DoubletoString(call.character->GetBasicSpeed(), 0, 1, 0)), 1);
         default: return 0;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "kwz_wrapping.h"
 #include "model/advantage.h"
 #include "model/character.h"
 #include "model/skill.h"
@@ -98,10 +99,7 @@ int PrereqValueOf(const PrereqCall& call, PrereqInput input) {
     switch (input) {
         case PrereqInput::IQTotal: return call.character->GetIQ();
         case PrereqInput::DXTotal: return call.character->GetDX();
-        // Attribute totals are small; the sum is taken without wrapping all the same.
-        case PrereqInput::IQPlusDXTotal:
-            return static_cast<int>(static_cast<unsigned>(call.character->GetIQ()) +
-                                    static_cast<unsigned>(call.character->GetDX()));
+        case PrereqInput::IQPlusDXTotal: return WrappingSum(call.character->GetIQ(), call.character->GetDX());
         default: return 0;
     }
 }

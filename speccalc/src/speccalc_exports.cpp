@@ -4,6 +4,7 @@
 #include "speccalc/speccalc_exports.h"
 
 #include "model/host_objects.h"
+#include "primitives/primitive_steps.h"
 #include "speccalc_dispatch.h"
 #include "speccalc_rule_sets.h"
 
@@ -44,7 +45,7 @@ void speccalc_UpdateSpecialIQSkills(LONG oldIQ, LONG newIQ, CObject* character) 
         CChar_Skill_Base* skill = AsHostSkill(entry);
         if (!skill || type == TYPE_SKILL_HEADING || type == TYPE_SKILL_DEFAULT_DISPLAYONLY || !IsIQBandSkill(*skill))
             continue;
-        skill->SetBonus(skill->GetBonus() + delta);
+        RaiseBonus(*skill, delta);
         sheet->AddBonusMessage(delta, skill->GetDisplayName(), "Current Intelligence");
     }
 }

@@ -67,4 +67,20 @@ Fn BindAs(const char* decoratedName) {
     return reinterpret_cast<Fn>(Bind(decoratedName));
 }
 
+// Every entry point of the three libraries, bound as above (kExports holds them in this
+// order); null where a library or an entry point is missing.
+struct EntryPoints {
+    AdPossessFn possessAd = BindAs<AdPossessFn>(kExports[0].decoratedName);
+    SkillPossessFn possessSkill = BindAs<SkillPossessFn>(kExports[1].decoratedName);
+    PrereqFn prereqAd = BindAs<PrereqFn>(kExports[2].decoratedName);
+    PrereqFn prereqSkill = BindAs<PrereqFn>(kExports[3].decoratedName);
+    AdSpecCalcFn specCalcAd = BindAs<AdSpecCalcFn>(kExports[4].decoratedName);
+    SkillSpecCalcFn specCalcSkill = BindAs<SkillSpecCalcFn>(kExports[5].decoratedName);
+    IQUpdateFn updateIQ = BindAs<IQUpdateFn>(kExports[6].decoratedName);
+
+    bool AllBound() const {
+        return possessAd && possessSkill && prereqAd && prereqSkill && specCalcAd && specCalcSkill && updateIQ;
+    }
+};
+
 }  // namespace rulestest

@@ -100,6 +100,30 @@ struct SpeedCharacter : CChar_Character {
     void SetBasicSpeed(double speed) { m_dBasicSpeed = speed; }
 };
 
+// The character's numbers that the rules read and change, besides the attributes' base
+// values: the attribute modifiers, the secondary ST, the tech level, the mental-skill bonus
+// level and every defence, reaction and check bonus; and the real ones, the Basic Speed
+// and Move bonuses, the skill speed bonus, the Move multiplier and limit.
+using CharacterWhole = void (CChar_Character::*)(LONG);
+using CharacterReal = void (CChar_Character::*)(double);
+// clang-format off
+inline constexpr CharacterWhole kCharacterWholeNumbers[] = {
+    &CChar_Character::SetSTModifier, &CChar_Character::SetDXModifier, &CChar_Character::SetIQModifier,
+    &CChar_Character::SetHTModifier, &CChar_Character::SetSecondaryST, &CChar_Character::SetTechLevel,
+    &CChar_Character::SetMentalSkillBonusLevel, &CChar_Character::SetDodgeBonus, &CChar_Character::SetParryBonus,
+    &CChar_Character::SetBlockBonus, &CChar_Character::SetHitPointBonus, &CChar_Character::SetFatigueBonus,
+    &CChar_Character::SetSpellFatigueBonus, &CChar_Character::SetDRBonus, &CChar_Character::SetPDBonus,
+    &CChar_Character::SetReactionBonus, &CChar_Character::SetOppositeSexReactionBonus,
+    &CChar_Character::SetHealthCheckBonus, &CChar_Character::SetWillCheckBonus,
+    &CChar_Character::SetFrightCheckBonus, &CChar_Character::SetHearingCheckBonus,
+    &CChar_Character::SetPerceptionCheckBonus, &CChar_Character::SetSmellTasteCheckBonus,
+    &CChar_Character::SetMentalStunCheckBonus, &CChar_Character::SetPhysicalStunCheckBonus,
+    &CChar_Character::SetCripplingInjuryCheckBonus};
+inline constexpr CharacterReal kCharacterRealNumbers[] = {
+    &CChar_Character::SetBasicSpeedBonus, &CChar_Character::SetMoveBonus, &CChar_Character::SetSkillSpeedBonus,
+    &CChar_Character::SetMoveMultiplier, &CChar_Character::SetMoveLimit};
+// clang-format on
+
 // The possession library's refusal texts, after the row's display name.
 inline constexpr const char* kAdDisadConflict =
     " cannot be taken!\nCharacter already possesses Advantages/Disadvantages which disallow this!";

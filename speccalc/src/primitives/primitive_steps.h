@@ -2,9 +2,8 @@
 // walking a list of the character's, the source and ID wildcards, whole numbers taken from
 // doubles, and the bonus notes that name the item.
 #pragma once
-#include <cstdint>
-
 #include "kwz_codes.h"
+#include "kwz_wrapping.h"
 #include "model/advantage.h"
 #include "model/advantage_variants.h"
 #include "model/character.h"
@@ -90,17 +89,6 @@ LONG DescBonusPlusLevel(const CChar_Ad_Disad& item);
 // The bonus note amount " to " what " from " the item's display name.
 inline void NoteFromItem(CChar_Character& character, LONG amount, const CString& what, CChar_Ad_Disad& item) {
     character.AddBonusMessage(amount, what, item.GetDisplayName());
-}
-
-// a + b in 32 bits: bonuses and modifiers are host values, and their sums wrap as the
-// host's 32-bit LONG sums do instead of overflowing.
-inline LONG WrappingSum(LONG a, LONG b) {
-    return static_cast<LONG>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-// a × b in 32 bits, wrapping as WrappingSum does.
-inline LONG WrappingProduct(LONG a, LONG b) {
-    return static_cast<LONG>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
 // A skill's bonus rises by amount (a negative amount lowers it).

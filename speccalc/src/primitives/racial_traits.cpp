@@ -16,7 +16,7 @@ const char* const kSkillModifierOrigin = "Skill Modifier: ";
 LONG CategoryLevels(const CChar_Ad_Disad& item) {
     const LONG levels = TruncatedQuotient(item.GetCost(), item.GetCostPerLevel());
     if (item.GetCostPerLevel() >= 0.0) return levels;
-    return static_cast<LONG>(0u - static_cast<uint32_t>(levels));  // wraps as the host's LONG does
+    return WrappingDifference(0, levels);
 }
 
 }  // namespace

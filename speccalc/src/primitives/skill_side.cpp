@@ -69,7 +69,7 @@ void ApplySkillOptionBonusIfHasAdvantage(CObArray* list, CChar_Skill_Base* skill
 void ApplyAttributeShortfallPenalty(CChar_Character* character, CChar_Skill_Base* skill, LONG skillId,
                                     LONG attributeTotal, LONG minimum, const char* attributeName) {
     if (skill->GetID() != skillId || attributeTotal >= minimum) return;
-    const LONG penalty = WrappingSum(attributeTotal, -minimum);  // minus the shortfall
+    const LONG penalty = WrappingDifference(attributeTotal, minimum);  // minus the shortfall
     RaiseBonus(*skill, penalty);
     character->AddBonusMessage(penalty, skill->GetDisplayName(), attributeName);
 }

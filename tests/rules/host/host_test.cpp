@@ -28,11 +28,10 @@ std::string Demangled(const char* decoratedName) {
     return status == 0 ? text.get() : std::string();
 }
 
-class Host : public ::testing::Test {
+class Host : public ::testing::Test, protected EntryPoints {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(possessAd && possessSkill && prereqAd && prereqSkill && specCalcAd && specCalcSkill && updateIQ)
-            << "an entry point is missing: " << LoadError();
+        ASSERT_TRUE(AllBound()) << "an entry point is missing: " << LoadError();
     }
 
     // What the rules may change: the character's bonuses and notes, the items' bonuses.
@@ -42,14 +41,6 @@ protected:
         EXPECT_EQ(sheet.GetSTModifier(), 0);
         EXPECT_EQ(item.GetBonus(), 0);
     }
-
-    AdPossessFn possessAd = BindAs<AdPossessFn>(kExports[0].decoratedName);
-    SkillPossessFn possessSkill = BindAs<SkillPossessFn>(kExports[1].decoratedName);
-    PrereqFn prereqAd = BindAs<PrereqFn>(kExports[2].decoratedName);
-    PrereqFn prereqSkill = BindAs<PrereqFn>(kExports[3].decoratedName);
-    AdSpecCalcFn specCalcAd = BindAs<AdSpecCalcFn>(kExports[4].decoratedName);
-    SkillSpecCalcFn specCalcSkill = BindAs<SkillSpecCalcFn>(kExports[5].decoratedName);
-    IQUpdateFn updateIQ = BindAs<IQUpdateFn>(kExports[6].decoratedName);
 
     CChar_Character character;
 };

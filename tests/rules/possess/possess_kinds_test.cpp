@@ -187,14 +187,15 @@ TEST_F(PossessKinds, LevelAgainstCurrentValueTakesTheDescriptionBonusOff) {
     EXPECT_EQ(boxes[0].type, kStopOk);
 }
 
-TEST_F(PossessKinds, LevelAgainstCurrentValueDoesNotWrapAtTheEdgesOfTheRange) {
+TEST_F(PossessKinds, LevelAgainstCurrentValueWrapsAtTheEdgesOfTheRangeAsTheHostsLongDoes) {
     auto candidate = MakeTrait(LIST_RACDISAD, BOOK_1, 18);
     candidate->SetLevel(INT32_MIN);
-    candidate->SetDescription("(+1)");  // a level below the smallest int must not wrap to a large one
-    EXPECT_TRUE(CheckLevelAgainstCurrentValue(candidate.get(), 18, 0, "X", "Y", LIST_RACDISAD));
+    candidate->SetDescription("(+1)");  // INT32_MIN - 1 wraps to INT32_MAX, above 0
+    EXPECT_FALSE(CheckLevelAgainstCurrentValue(candidate.get(), 18, 0, "X", "Y", LIST_RACDISAD));
     candidate->SetLevel(INT32_MAX);
-    candidate->SetDescription("(-1)");
-    EXPECT_FALSE(CheckLevelAgainstCurrentValue(candidate.get(), 18, INT32_MAX, "X", "Y", LIST_RACDISAD));
+    candidate->SetDescription("(-1)");  // INT32_MAX + 1 wraps to INT32_MIN, below everything
+    EXPECT_TRUE(CheckLevelAgainstCurrentValue(candidate.get(), 18, INT32_MIN, "X", "Y", LIST_RACDISAD));
+    EXPECT_EQ(boxes.Count(), 1u);
 }
 
 TEST_F(PossessKinds, LevelAgainstLimitRefusesAValueAboveTheLimitAtTheRowsCost) {

@@ -100,8 +100,8 @@ TEST_F(PossessTables, LevelRowsReadTheCurrentValueWhenTheyRun) {
         double basicSpeed;
         int value;
     };
-    // A speed whose whole part is the smallest number gives the smallest value, not the largest.
-    for (const Case& c : {Case{5.75, 4}, Case{6.0, 5}, Case{4.99, 3}, Case{-2147483648.0, INT32_MIN}}) {
+    // A speed whose whole part is the smallest number wraps to the largest, as the host's LONG does.
+    for (const Case& c : {Case{5.75, 4}, Case{6.0, 5}, Case{4.99, 3}, Case{-2147483648.0, INT32_MAX}}) {
         character.SetBasicSpeed(c.basicSpeed);
         EXPECT_EQ(PossessValueOf(TraitCall(nullptr), PossessValue::BasicSpeedLessOne), c.value) << c.basicSpeed;
     }

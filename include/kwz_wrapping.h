@@ -1,0 +1,24 @@
+// The arithmetic of the rule libraries on the numbers a character holds. Bonuses, levels,
+// attributes, modifiers and the IQs a host passes are LONGs that character files and
+// hosts fill freely; the rules add, subtract and multiply them as the host's 32-bit LONGs
+// do, wrapping at 32 bits instead of overflowing a signed type. Every rule library uses
+// these and no other rule.
+#pragma once
+#include <cstdint>
+
+#include "platform/wintypes.h"
+
+// a + b in 32 bits.
+inline constexpr LONG WrappingSum(LONG a, LONG b) {
+    return static_cast<LONG>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// a - b in 32 bits (the most negative b subtracts as well as any other).
+inline constexpr LONG WrappingDifference(LONG a, LONG b) {
+    return static_cast<LONG>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+// a × b in 32 bits.
+inline constexpr LONG WrappingProduct(LONG a, LONG b) {
+    return static_cast<LONG>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
