@@ -1,8 +1,8 @@
-// The arithmetic of the rule libraries on the numbers a character holds. Bonuses, levels,
-// attributes, modifiers and the IQs a host passes are LONGs that character files and
-// hosts fill freely; the rules add, subtract and multiply them as the host's 32-bit LONGs
-// do, wrapping at 32 bits instead of overflowing a signed type. Every rule library uses
-// these and no other rule.
+// The arithmetic of the character model and the rule libraries on the numbers a character
+// holds. Bonuses, levels, attributes, modifiers and the IQs a host passes are LONGs that
+// character files and hosts fill freely; their sums, differences and products wrap at 32
+// bits as the host's 32-bit LONGs do, instead of overflowing a signed type. Every wrapping
+// step of the model and the rule libraries is one of these.
 #pragma once
 #include <cstdint>
 

@@ -14,6 +14,7 @@
 #pragma once
 #include <cstdint>
 
+#include "kwz_wrapping.h"
 #include "model/base_object.h"
 #include "platform/collections.h"
 
@@ -292,9 +293,7 @@ public:
     void RecalculateLastStyle();
 
 protected:
-    static LONG Total(LONG value, LONG modifier) {
-        return static_cast<LONG>(static_cast<uint32_t>(value) + static_cast<uint32_t>(modifier));
-    }
+    static LONG Total(LONG value, LONG modifier) { return WrappingSum(value, modifier); }
     static int CheckRoll(int64_t base, int64_t modifier) {
         const int64_t sum = base + modifier;
         return sum < 0 ? 0 : (sum > INT32_MAX ? INT32_MAX : static_cast<int>(sum));

@@ -44,13 +44,13 @@ constexpr LONG kQualityDamageWeaponTypes[] = {1, 2, 3, 11, 13, 16};
 // An armor row's impaling text as a difference against its plain value, or "0".
 CString ImpalingDifference(const CString& impaling, const CString& plain) {
     if (impaling.IsEmpty()) return "0";
-    return LongtoString(WrapDifference(StringtoLong(impaling), StringtoLong(plain)), 0);
+    return LongtoString(WrappingDifference(StringtoLong(impaling), StringtoLong(plain)), 0);
 }
 
 // A protection text raised by a positive bonus.
 CString WithBonus(const CString& value, LONG bonus) {
     if (bonus <= 0) return value;
-    return LongtoString(WrapSum(StringtoLong(value), bonus), 0);
+    return LongtoString(WrappingSum(StringtoLong(value), bonus), 0);
 }
 
 }  // namespace
@@ -200,6 +200,6 @@ LONG CChar_Equipment::GetQualityDamageBonus() const {
 
 LONG CChar_Equipment::GetQualityAccuracyBonus() const { return 0; }
 
-LONG CChar_Equipment::GetTotalDamageBonus() const { return WrapSum(GetQualityDamageBonus(), m_lPuissanceBonus); }
+LONG CChar_Equipment::GetTotalDamageBonus() const { return WrappingSum(GetQualityDamageBonus(), m_lPuissanceBonus); }
 
-LONG CChar_Equipment::GetTotalAccuracyBonus() const { return WrapSum(GetQualityAccuracyBonus(), m_lAccuracyBonus); }
+LONG CChar_Equipment::GetTotalAccuracyBonus() const { return WrappingSum(GetQualityAccuracyBonus(), m_lAccuracyBonus); }

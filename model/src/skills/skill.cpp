@@ -59,7 +59,7 @@ void CChar_Skill_Base::Serialize(CArchive& ar) {
 
 CString CChar_Skill_Base::GetObjectType() const { return TYPE_SKILL; }
 
-LONG CChar_Skill_Base::GetLevel() const { return WrapSum(m_lLevel, m_lBonus); }
+LONG CChar_Skill_Base::GetLevel() const { return WrappingSum(m_lLevel, m_lBonus); }
 
 void CChar_Skill_Base::RecalculateCost() { m_dPoints = m_dCost; }
 

@@ -77,12 +77,12 @@ void CChar_Skill_Default::CalculateLevel(int bonusLevel, int ST, int DX, int IQ,
     m_dPoints = m_dDefaultPoints;
     CChar_Skill_Base::CalculateLevel(bonusLevel, ST, DX, IQ, HT);
     m_dPoints = ownPoints;
-    m_lLevel = WrapDifference(m_lLevel, m_lDefaultModifier);
+    m_lLevel = WrappingDifference(m_lLevel, m_lDefaultModifier);
     AttributeDefault(ST, DX, IQ, HT, m_lLevel);
-    m_lLevel = WrapSum(m_lLevel, GetStepNumber(GetDifficultyCode(), m_dPoints));
+    m_lLevel = WrappingSum(m_lLevel, GetStepNumber(GetDifficultyCode(), m_dPoints));
 }
 
-LONG CChar_Skill_Default::GetLevel() const { return WrapSum(m_lLevel, m_lBonus, m_lDefaultModifier); }
+LONG CChar_Skill_Default::GetLevel() const { return WrappingSum(WrappingSum(m_lLevel, m_lBonus), m_lDefaultModifier); }
 
 CString CChar_Skill_Default::DefaultSuffix() const { return "  (" + m_strDefaultName + ")"; }
 

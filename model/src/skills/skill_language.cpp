@@ -50,7 +50,7 @@ void CChar_Skill_DefaultLanguage::CalculateLevel(int bonusLevel, int ST, int DX,
     else if (bonusLevel == 2) points *= 4;
     for (const LanguageRow& row : kLanguageRows)
         if (m_lSkillType >= row.firstType && m_lSkillType <= row.lastType) {
-            if (const std::optional<int> steps = ApplyPointsRule(row.rule, points)) m_lLevel = WrapSum(IQ, *steps);
+            if (const std::optional<int> steps = ApplyPointsRule(row.rule, points)) m_lLevel = WrappingSum(IQ, *steps);
             return;
         }
 }

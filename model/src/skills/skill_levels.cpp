@@ -96,7 +96,7 @@ void CChar_Skill_Base::CalculateBaseLevel(int bonusLevel, int ST, int DX, int IQ
     GetEffectivePoints(bonusLevel, ST, DX, IQ, HT, code, attribute, points);
     const LevelRow* row = FindLevelRow(code);
     if (!row) return;  // "FRE", "PC", "NONE": no level
-    if (const std::optional<int> offset = ApplyPointsRule(row->rule, points)) m_lLevel = WrapSum(attribute, *offset);
+    if (const std::optional<int> offset = ApplyPointsRule(row->rule, points)) m_lLevel = WrappingSum(attribute, *offset);
 }
 
 void CChar_Skill_Base::CalculateLevel(int bonusLevel, int ST, int DX, int IQ, int HT) {

@@ -23,7 +23,7 @@ CString CChar_Skill_Ritual::GetObjectType() const { return TYPE_SKILL_RITUAL; }
 
 // Adds the step to whatever level the ritual holds; the attributes are not used.
 void CChar_Skill_Ritual::CalculateLevel(int bonusLevel, int ST, int DX, int IQ, int HT) {
-    m_lLevel = WrapSum(m_lLevel, GetLevelStep(bonusLevel));
+    m_lLevel = WrappingSum(m_lLevel, GetLevelStep(bonusLevel));
 }
 
 void CChar_Skill_Ritual::GetRitualPoints(int bonusLevel, CString& code, double& points) const {

@@ -1,10 +1,10 @@
 // CChar_Ad_Disad: an advantage's copies, stored form, cost and display name.
 #include "model/advantage.h"
 
-#include <cstdint>
 
 #include "KWZUtilities.h"
 #include "database/advantages.h"
+#include "kwz_wrapping.h"
 #include "database/search_results.h"
 #include "model/enhancement.h"
 #include "storage/owned_list.h"
@@ -133,8 +133,7 @@ CString CChar_Ad_Disad::GetDisplayName() {
         const CString name = m_strDescription.Left(open - 1);
         const CString bonus = m_strDescription.Mid(open + 1, close - open - 1);
         // Levels and bonuses come from files and hosts: their sum wraps at 32 bits.
-        const LONG total =
-            static_cast<LONG>(static_cast<uint32_t>(static_cast<int64_t>(StringtoLong(bonus)) + m_lLevel));
+        const LONG total = WrappingSum(StringtoLong(bonus), m_lLevel);
         m_strDisplayName = name + " (+" + LongtoString(total, FALSE) + ")";
     }
     return m_strDisplayName;
