@@ -143,6 +143,7 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
         EXPECT_EQ(failed.error.Find('\n'), -1) << failed.error;
         EXPECT_FALSE(failed.profileCreated);
         EXPECT_FALSE(failed.databaseCreated);
+        EXPECT_TRUE(failed.profileMissing) << "the program ends";
         EXPECT_FALSE(fs::exists(profile));
         EXPECT_FALSE(fs::exists(database));
         EXPECT_FALSE(fs::exists(database + ".new"));
@@ -152,6 +153,7 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
     EXPECT_EQ(mended.error, "");
     EXPECT_TRUE(mended.profileCreated);
     EXPECT_TRUE(mended.databaseCreated);
+    EXPECT_FALSE(mended.profileMissing);
     EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
     EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "TEMPLATEFILE"), home.File("data/kwzdrask/templates").c_str());
 }
@@ -184,6 +186,7 @@ TEST_F(FirstStartTest, ReportsEveryFailureWithItsReason) {
         const FirstStartResult result = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
         EXPECT_EQ(result.databaseCreated, c.databaseCreated);
         EXPECT_FALSE(result.profileCreated);
+        EXPECT_TRUE(result.profileMissing) << "the program ends";
         std::vector<std::string> lines;
         std::istringstream error(result.error.str());
         for (std::string line; std::getline(error, line);) lines.push_back(line);

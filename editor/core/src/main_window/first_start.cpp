@@ -134,13 +134,15 @@ FirstStartResult FirstStart(CWinApp& app, const CString& dataFolder, const CStri
         std::error_code ec;
         if (!fs::exists(database, ec)) {
             result.error = CreateDatabase(database, schemaPath);
-            if (!result.error.IsEmpty()) return result;
+            result.profileMissing = !result.error.IsEmpty();
+            if (result.profileMissing) return result;
             result.databaseCreated = true;
         }
         unwritten = WriteNewProfile(app, dataFolder);
     }
     if (!unwritten.IsEmpty()) {
         result.error = "The profile " + app.GetProfilePath() + " cannot be written: " + unwritten;
+        result.profileMissing = true;
         return result;
     }
     result.profileCreated = true;

@@ -22,6 +22,9 @@ CString InstalledSchemaPath();
 struct FirstStartResult {
     bool profileCreated = false;
     bool databaseCreated = false;
+    // No profile names a database after the start: a first start that could not make one.
+    // The window would have nothing to show, so the program reports the error and ends.
+    bool profileMissing = false;
     CString error;  // what could not be made and why, a line for each, for the user; empty when all went well
 };
 
