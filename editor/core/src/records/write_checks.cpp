@@ -15,6 +15,8 @@ const char* const kRecordGone = "The record was removed or changed by another pr
 const char* const kNotTaken =
     "The database did not take the change (a trigger of the database left the record as it was). Nothing was "
     "written.";
+const char* const kUnread =
+    "The values of the statement written cannot be read back, so the write cannot be checked. Nothing was written.";
 const char* const kDidMore =
     "The database changed more than this record or did not keep it (a trigger or a conflict clause of the database "
     "acted on the write). Nothing was written.";
@@ -58,6 +60,7 @@ struct WriteFacts {
     // one of them does not hold as written, as the table names it (empty when unknown).
     bool holdsWritten;
     CString differingColumn;
+    bool statementRead;  // the statement's columns and values were read: every check below can look
 };
 
 bool IsEdit(const WriteFacts& f) { return f.run.mode == RecordMode::Edit; }
@@ -70,6 +73,10 @@ struct WriteRule {
 };
 
 constexpr WriteRule kWriteRules[] = {
+    // A statement whose values cannot be read would leave the value and width checks
+    // nothing to look at: the write is refused rather than let through unchecked.
+    {[](const WriteFacts& f) { return !f.statementRead; }, [](const WriteFacts&) { return CString(kUnread); },
+     false},
     // An edit that rewrote no row: the record went, or is there as it was. (An edit that
     // a view's trigger forwarded rewrote no row of the view, and its row holds what was set.)
     {[](const WriteFacts& f) { return IsEdit(f) && f.run.rowsWritten == 0 && f.rowsUnderIdentifier == 0; },
@@ -150,7 +157,7 @@ std::optional<Refusal> CheckWrite(CDaoDatabase& database, const CString& tableNa
         differingColumn = DeclaredColumnName(database, Unbracketed(tableName),
                                              set[static_cast<size_t>(firstDiffering - 1)].column);
     const bool holdsWritten = rowsUnderIdentifier > 0 && !set.empty() && firstDiffering == 0;
-    const WriteFacts facts{run, rowsUnderIdentifier, tableRowsAfter, holdsWritten, differingColumn};
+    const WriteFacts facts{run, rowsUnderIdentifier, tableRowsAfter, holdsWritten, differingColumn, !set.empty()};
     for (const WriteRule& rule : kWriteRules)
         if (rule.applies(facts)) return Refusal{rule.message(facts), 0, RefusalSeverity::Stop, rule.recordGone};
     return FindTooLongText(database, tableName, written, fields, set);
