@@ -13,7 +13,15 @@ function(kwz_export_only target)
     endif()
   endforeach()
   string(APPEND body "    };\n  local: *;\n};\n")
-  file(WRITE ${map} "${body}")
+  # Written only when its text changes: the map is a link dependency, and a map rewritten
+  # at every configure would relink every library and what links them.
+  set(old "")
+  if(EXISTS ${map})
+    file(READ ${map} old)
+  endif()
+  if(NOT old STREQUAL body)
+    file(WRITE ${map} "${body}")
+  endif()
   target_link_options(${target} PRIVATE "LINKER:--version-script=${map}")
   if(NOT KWZ_FUZZ)  # clang's sanitizer runtime belongs to the program in a fuzz build
     target_link_options(${target} PRIVATE "LINKER:--no-undefined")

@@ -21,6 +21,13 @@ fixture_cache() { rm -rf "$1" && mkdir -p "$1" && echo "$1"; }
 step "build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 cmake --build build -j "$jobs"
+# A configure that changes nothing (every run of scripts/run-editor.sh makes one) must leave
+# the build with nothing to compile or link.
+step "configure again: nothing to rebuild"
+cmake -S . -B build >/dev/null
+if cmake --build build -j "$jobs" | grep -E '(Building|Linking) '; then
+  echo "a second configure left the above to rebuild"; exit 1
+fi
 step "test"
 KWZ_TEST_FIXTURE_CACHE=$(fixture_cache "$root/build/fixture-cache") \
   ctest --test-dir build --output-on-failure -j "$jobs"
