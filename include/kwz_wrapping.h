@@ -3,6 +3,11 @@
 // character files and hosts fill freely; their sums, differences and products wrap at 32
 // bits as the host's 32-bit LONGs do, instead of overflowing a signed type. Every wrapping
 // step of the model and the rule libraries is one of these.
+//
+// The model's protection per hit location clamps at the 32-bit ends instead, for a body
+// (location_armor.cpp) as for a transport animal's barding (transport_animal.cpp): it adds
+// and subtracts numbers read from the armor's protection texts, not a character's LONGs,
+// and a sum that wrapped would turn the heaviest armor into negative protection.
 #pragma once
 #include <cstdint>
 
