@@ -456,10 +456,10 @@ TEST_F(RecordDialogTest, TheRowWrittenMustHoldWhatWasSet) {
          "[Identifier] = NEW.[Identifier]; UPDATE [Races] SET [Identifier] = NEW.[Identifier] WHERE [Identifier] = "
          "1; UPDATE [Races] SET [Identifier] = 1 WHERE [Identifier] = 0; END;",
          RecordMode::Edit, IDC_RACE_STEREOTYPE, "Stubborn", "ID"},
-        {"a trigger overwrites a typed column",
-         "CREATE TRIGGER [Page] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Page] = 'R99' WHERE [Identifier] = "
-         "NEW.[Identifier]; END;",
-         RecordMode::Edit, IDC_PAGE, "R21", "Page"},
+        {"a trigger overwrites a typed column, the last that an edit sets",
+         "CREATE TRIGGER [Rewrite] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Description] = 'Rewritten' "
+         "WHERE [Identifier] = NEW.[Identifier]; END;",
+         RecordMode::Edit, IDC_TEXT_DESCRIPTION, "Short and stout.", "Description"},
         {"a trigger changes the letter case in a column compared without regard to case, and named so",
          "ALTER TABLE [Races] RENAME TO [Old Races];\nCREATE TABLE [Races] ([Identifier] INTEGER PRIMARY KEY,[Id] "
          "TEXT(50) COLLATE NOCASE,[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
