@@ -129,10 +129,11 @@ CString ComparedAsWritten(int i) {
 void BM_WrittenRow(benchmark::State& state) {
     Open open;
     const CString counted = state.range(0) ? "(SELECT COUNT(*) FROM [Races]) AS [Rows In Table], " : "";
-    // Downwards from the last race, which the edits above did not rewrite.
+    // Downwards from the last race through the upper half, which the edits above (a few
+    // hundred, from the first race up) never rewrite, however many reads a run makes.
     LONG identifier = 0;
     for (auto _ : state) {
-        identifier = identifier % kRecords + 1;
+        identifier = identifier % (kRecords / 2) + 1;
         const int race = kRecords + 1 - identifier;
         const CString compared = state.range(0) == 2 ? ComparedAsWritten(race) : CString();
         const CString read = Query(

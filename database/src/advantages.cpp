@@ -117,33 +117,38 @@ CObject* TBL_Advantages_Disadvantages::CreateItem(CDaoRecordset* recordset) {
 }
 
 CString TBL_Advantages_Disadvantages::GetInsertSQL() {
-    return InsertStatement(GetTableName(m_strType), kAdvantagesInsert,
-                           {
-                               {"[Identifier]", SqlNumber(m_lIdentifier)},
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Cost]", SqlText(m_strCost)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Style Identifier]", SqlNumber(m_lStyleIdentifier)},
-                               {"[BaseBonus]", SqlText(m_strBaseBonus)},
-                               {"[Sub-Table]", SqlText(m_strSubTable)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           });
+    return InsertStatement(GetTableName(m_strType), kAdvantagesInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Advantages_Disadvantages::InsertColumns() {
+    return {
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Cost", SqlText(m_strCost)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
+        {"BaseBonus", SqlText(m_strBaseBonus)},
+        {"Sub-Table", SqlText(m_strSubTable)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Advantages_Disadvantages::GetUpdateSQL() {
-    return UpdateStatement(GetTableName(m_strType),
-                           {
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Cost]", SqlText(m_strCost)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Style Identifier]", SqlNumber(m_lStyleIdentifier)},
-                               {"[BaseBonus]", SqlText(m_strBaseBonus)},
-                               {"[Sub-Table]", SqlText(m_strSubTable)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           },
-                           m_lIdentifier);
+    return UpdateStatement(GetTableName(m_strType), UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Advantages_Disadvantages::UpdateColumns() {
+    return {
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Cost", SqlText(m_strCost)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
+        {"BaseBonus", SqlText(m_strBaseBonus)},
+        {"Sub-Table", SqlText(m_strSubTable)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Advantages_Disadvantages::GetCreateTableSQL() {

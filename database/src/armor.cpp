@@ -86,40 +86,45 @@ CObject* TBL_Armor::CreateItem(CDaoRecordset* recordset) {
 }
 
 CString TBL_Armor::GetInsertSQL() {
-    return InsertStatement(GetTableName(m_strType), kArmorInsert,
-                           {
-                               {"[Identifier]", SqlNumber(m_lIdentifier)},
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[PD]", SqlText(m_strPD)},
-                               {"[DR]", SqlText(m_strDR)},
-                               {"[Cost]", SqlText(m_strCost)},
-                               {"[Weight]", SqlText(m_strWeight)},
-                               {"[Covers]", SqlText(m_strCovers)},
-                               {"[Legality]", SqlNumberFromText(m_strLegality)},
-                               {"[Tech Level]", SqlNumberFromText(m_strTechLevel)},
-                               {"[Equip-Type Identifier]", SqlNumber(EQUIPTYPE_ARMOR)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Style Identifier]", SqlNumber(1)},
-                               {"[Sub-Table]", SqlText("")},
-                               {"[Description]", SqlText(m_strDescription)},
-                           });
+    return InsertStatement(GetTableName(m_strType), kArmorInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Armor::InsertColumns() {
+    return {
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"PD", SqlText(m_strPD)},
+        {"DR", SqlText(m_strDR)},
+        {"Cost", SqlText(m_strCost)},
+        {"Weight", SqlText(m_strWeight)},
+        {"Covers", SqlText(m_strCovers)},
+        {"Legality", SqlNumberFromText(m_strLegality)},
+        {"Tech Level", SqlNumberFromText(m_strTechLevel)},
+        {"Equip-Type Identifier", SqlNumber(EQUIPTYPE_ARMOR)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(1)},
+        {"Sub-Table", SqlText("")},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Armor::GetUpdateSQL() {
-    return UpdateStatement(GetTableName(m_strType),
-                           {
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[PD]", SqlText(m_strPD)},
-                               {"[DR]", SqlText(m_strDR)},
-                               {"[Cost]", SqlText(m_strCost)},
-                               {"[Weight]", SqlText(m_strWeight)},
-                               {"[Covers]", SqlText(m_strCovers)},
-                               {"[Legality]", SqlNumberFromText(m_strLegality)},
-                               {"[Tech Level]", SqlNumberFromText(m_strTechLevel)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           },
-                           m_lIdentifier);
+    return UpdateStatement(GetTableName(m_strType), UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Armor::UpdateColumns() {
+    return {
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"PD", SqlText(m_strPD)},
+        {"DR", SqlText(m_strDR)},
+        {"Cost", SqlText(m_strCost)},
+        {"Weight", SqlText(m_strWeight)},
+        {"Covers", SqlText(m_strCovers)},
+        {"Legality", SqlNumberFromText(m_strLegality)},
+        {"Tech Level", SqlNumberFromText(m_strTechLevel)},
+        {"Page", SqlText(m_strPage)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }

@@ -85,33 +85,38 @@ CObject* TBL_Equipment::CreateItem(CDaoRecordset* recordset) {
 }
 
 CString TBL_Equipment::GetInsertSQL() {
-    return InsertStatement(kEquipmentTable, kEquipmentInsert,
-                           {
-                               {"[Identifier]", SqlNumber(m_lIdentifier)},
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Cost]", SqlText(m_strCost)},
-                               {"[Weight]", SqlText(m_strWeight)},
-                               {"[Tech Level]", SqlText(m_strTechLevel)},
-                               {"[Equip-Type Identifier]", SqlNumber(m_lEquipTypeIdentifier)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Style Identifier]", SqlNumber(1)},
-                               {"[Sub-Table]", SqlText("")},
-                               {"[Description]", SqlText(m_strDescription)},
-                           });
+    return InsertStatement(kEquipmentTable, kEquipmentInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Equipment::InsertColumns() {
+    return {
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Cost", SqlText(m_strCost)},
+        {"Weight", SqlText(m_strWeight)},
+        {"Tech Level", SqlText(m_strTechLevel)},
+        {"Equip-Type Identifier", SqlNumber(m_lEquipTypeIdentifier)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(1)},
+        {"Sub-Table", SqlText("")},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Equipment::GetUpdateSQL() {
-    return UpdateStatement(kEquipmentTable,
-                           {
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Equip-Type Identifier]", SqlNumber(m_lEquipTypeIdentifier)},
-                               {"[Cost]", SqlText(m_strCost)},
-                               {"[Weight]", SqlText(m_strWeight)},
-                               {"[Tech Level]", SqlText(m_strTechLevel)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           },
-                           m_lIdentifier);
+    return UpdateStatement(kEquipmentTable, UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Equipment::UpdateColumns() {
+    return {
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Equip-Type Identifier", SqlNumber(m_lEquipTypeIdentifier)},
+        {"Cost", SqlText(m_strCost)},
+        {"Weight", SqlText(m_strWeight)},
+        {"Tech Level", SqlText(m_strTechLevel)},
+        {"Page", SqlText(m_strPage)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }

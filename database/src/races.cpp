@@ -112,31 +112,36 @@ CObject* TBL_Race::CreateItem(CDaoRecordset* recordset) {
 
 // The cost stands bare in INSERT and between apostrophes in UPDATE.
 CString TBL_Race::GetInsertSQL() {
-    return InsertStatement(kRacesTable, kRaceInsert,
-                           {
-                               {"[Identifier]", SqlNumber(m_lIdentifier)},
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Cost]", CostText(m_dCost)},
-                               {"[Stereotype]", SqlText(m_strStereotype)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[KIT Filename]", SqlText(m_strKITFilename)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           });
+    return InsertStatement(kRacesTable, kRaceInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Race::InsertColumns() {
+    return {
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Cost", CostText(m_dCost)},
+        {"Stereotype", SqlText(m_strStereotype)},
+        {"Page", SqlText(m_strPage)},
+        {"KIT Filename", SqlText(m_strKITFilename)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Race::GetUpdateSQL() {
-    return UpdateStatement(kRacesTable,
-                           {
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Cost]", SqlText(CostText(m_dCost))},
-                               {"[Stereotype]", SqlText(m_strStereotype)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[KIT Filename]", SqlText(m_strKITFilename)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           },
-                           m_lIdentifier);
+    return UpdateStatement(kRacesTable, UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Race::UpdateColumns() {
+    return {
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Cost", SqlText(CostText(m_dCost))},
+        {"Stereotype", SqlText(m_strStereotype)},
+        {"Page", SqlText(m_strPage)},
+        {"KIT Filename", SqlText(m_strKITFilename)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 // ---- TBL_Profession ----
@@ -171,29 +176,34 @@ CObject* TBL_Profession::CreateItem(CDaoRecordset* recordset) {
 
 // The monthly income stands bare in INSERT and between apostrophes in UPDATE.
 CString TBL_Profession::GetInsertSQL() {
-    return InsertStatement(kProfessionsTable, kRaceInsert,
-                           {
-                               {"[Identifier]", SqlNumber(m_lIdentifier)},
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Monthly Income]", SqlNumber(m_lMonthlyIncome)},
-                               {"[Stereotype]", SqlText(m_strStereotype)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[KIT Filename]", SqlText(m_strKITFilename)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           });
+    return InsertStatement(kProfessionsTable, kRaceInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Profession::InsertColumns() {
+    return {
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Monthly Income", SqlNumber(m_lMonthlyIncome)},
+        {"Stereotype", SqlText(m_strStereotype)},
+        {"Page", SqlText(m_strPage)},
+        {"KIT Filename", SqlText(m_strKITFilename)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Profession::GetUpdateSQL() {
-    return UpdateStatement(kProfessionsTable,
-                           {
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Monthly Income]", SqlText(SqlNumber(m_lMonthlyIncome))},
-                               {"[Stereotype]", SqlText(m_strStereotype)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[KIT Filename]", SqlText(m_strKITFilename)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           },
-                           m_lIdentifier);
+    return UpdateStatement(kProfessionsTable, UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Profession::UpdateColumns() {
+    return {
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Monthly Income", SqlText(SqlNumber(m_lMonthlyIncome))},
+        {"Stereotype", SqlText(m_strStereotype)},
+        {"Page", SqlText(m_strPage)},
+        {"KIT Filename", SqlText(m_strKITFilename)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }

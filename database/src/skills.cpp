@@ -139,37 +139,42 @@ CObject* TBL_Skills::CreateItem(CDaoRecordset* recordset) {
 
 // A new skill is stored with [Tech-Level] No and [Can Default] Yes.
 CString TBL_Skills::GetInsertSQL() {
-    return InsertStatement(GetTableName(m_strType), kSkillsInsert,
-                           {
-                               {"[Identifier]", SqlNumber(m_lIdentifier)},
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Skill Group]", SqlText(m_strSkillGroup)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Skill Type Identifier]", SqlNumber(m_lSkillTypeIdentifier)},
-                               {"[Defaults]", SqlText(m_strDefaults)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Style Identifier]", SqlNumber(m_lStyleIdentifier)},
-                               {"[Tech-Level]", SqlNumber(kNo)},
-                               {"[Sub-Table]", SqlText(m_strSubTable)},
-                               {"[Can Default]", SqlNumber(kYes)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           });
+    return InsertStatement(GetTableName(m_strType), kSkillsInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Skills::InsertColumns() {
+    return {
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Skill Group", SqlText(m_strSkillGroup)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Skill Type Identifier", SqlNumber(m_lSkillTypeIdentifier)},
+        {"Defaults", SqlText(m_strDefaults)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
+        {"Tech-Level", SqlNumber(kNo)},
+        {"Sub-Table", SqlText(m_strSubTable)},
+        {"Can Default", SqlNumber(kYes)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Skills::GetUpdateSQL() {
-    return UpdateStatement(GetTableName(m_strType),
-                           {
-                               {"[ID]", SqlText(m_strID)},
-                               {"[Skill Group]", SqlText(m_strSkillGroup)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Skill Type Identifier]", SqlNumber(m_lSkillTypeIdentifier)},
-                               {"[Defaults]", SqlText(m_strDefaults)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Sub-Table]", SqlText(m_strSubTable)},
-                               {"[Style Identifier]", SqlNumber(m_lStyleIdentifier)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           },
-                           m_lIdentifier);
+    return UpdateStatement(GetTableName(m_strType), UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Skills::UpdateColumns() {
+    return {
+        {"ID", SqlText(m_strID)},
+        {"Skill Group", SqlText(m_strSkillGroup)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Skill Type Identifier", SqlNumber(m_lSkillTypeIdentifier)},
+        {"Defaults", SqlText(m_strDefaults)},
+        {"Page", SqlText(m_strPage)},
+        {"Sub-Table", SqlText(m_strSubTable)},
+        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Skills::GetCreateTableSQL() {

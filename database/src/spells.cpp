@@ -113,41 +113,46 @@ CObject* TBL_Spells::CreateItem(CDaoRecordset* recordset) {
 }
 
 CString TBL_Spells::GetInsertSQL() {
-    return InsertStatement(kSpellsTable, kSpellsInsert,
-                           {
-                               {"[Identifier]", SqlNumber(m_lIdentifier)},
-                               {"[ID]", SqlText(m_strID)},
-                               {"[College]", SqlText(m_strCollege)},
-                               {"[Spell Class]", SqlText(m_strSpellClass)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Skill Type Identifier]", SqlNumber(m_lSkillTypeIdentifier)},
-                               {"[Casting Time]", SqlText(m_strCastingTime)},
-                               {"[Casting Cost]", SqlText(m_strCastingCost)},
-                               {"[Maintanence Cost]", SqlText(m_strMaintanenceCost)},
-                               {"[Notes]", SqlText(m_strNotes)},
-                               {"[Prerequisite]", SqlText(m_strPrerequisite)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Style Identifier]", SqlNumber(m_lStyleIdentifier)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           });
+    return InsertStatement(kSpellsTable, kSpellsInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Spells::InsertColumns() {
+    return {
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"College", SqlText(m_strCollege)},
+        {"Spell Class", SqlText(m_strSpellClass)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Skill Type Identifier", SqlNumber(m_lSkillTypeIdentifier)},
+        {"Casting Time", SqlText(m_strCastingTime)},
+        {"Casting Cost", SqlText(m_strCastingCost)},
+        {"Maintanence Cost", SqlText(m_strMaintanenceCost)},
+        {"Notes", SqlText(m_strNotes)},
+        {"Prerequisite", SqlText(m_strPrerequisite)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }
 
 CString TBL_Spells::GetUpdateSQL() {
-    return UpdateStatement(kSpellsTable,
-                           {
-                               {"[ID]", SqlText(m_strID)},
-                               {"[College]", SqlText(m_strCollege)},
-                               {"[Spell Class]", SqlText(m_strSpellClass)},
-                               {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-                               {"[Skill Type Identifier]", SqlNumber(m_lSkillTypeIdentifier)},
-                               {"[Casting Time]", SqlText(m_strCastingTime)},
-                               {"[Casting Cost]", SqlText(m_strCastingCost)},
-                               {"[Maintanence Cost]", SqlText(m_strMaintanenceCost)},
-                               {"[Notes]", SqlText(m_strNotes)},
-                               {"[Prerequisite]", SqlText(m_strPrerequisite)},
-                               {"[Page]", SqlText(m_strPage)},
-                               {"[Style Identifier]", SqlNumber(m_lStyleIdentifier)},
-                               {"[Description]", SqlText(m_strDescription)},
-                           },
-                           m_lIdentifier);
+    return UpdateStatement(kSpellsTable, UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Spells::UpdateColumns() {
+    return {
+        {"ID", SqlText(m_strID)},
+        {"College", SqlText(m_strCollege)},
+        {"Spell Class", SqlText(m_strSpellClass)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Skill Type Identifier", SqlNumber(m_lSkillTypeIdentifier)},
+        {"Casting Time", SqlText(m_strCastingTime)},
+        {"Casting Cost", SqlText(m_strCastingCost)},
+        {"Maintanence Cost", SqlText(m_strMaintanenceCost)},
+        {"Notes", SqlText(m_strNotes)},
+        {"Prerequisite", SqlText(m_strPrerequisite)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
+        {"Description", SqlText(m_strDescription)},
+    };
 }

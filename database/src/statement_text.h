@@ -1,8 +1,9 @@
 // Pieces of the table classes' statements: values written as SQL literals, and the
-// INSERT and UPDATE statements built from a table of (column, value) rows.
+// INSERT and UPDATE statements built from a list of (column, value) rows.
 #pragma once
-#include <initializer_list>
+#include <span>
 
+#include "database/table_frame.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
 
@@ -15,30 +16,22 @@ CString SqlNumber(LONG value);
 // A text that holds a whole number, written as the number StringtoLong reads from it.
 CString SqlNumberFromText(const CString& value);
 
-// One column of an INSERT or UPDATE: its bracketed name and its value as SQL.
-struct SqlColumn {
-    const char* name;
-    CString value;
-};
-
 // Where the INSERT statements put blanks: before the column list and before "VALUES(".
 struct InsertLayout {
     bool blankBeforeColumns;
     bool blankBeforeValues;
 };
 
-// "INSERT INTO " + table + "(" + names + ")" + "VALUES(" + values + ")", with the
-// blanks the layout asks for. The empty text when table is empty (a refused name).
+// "INSERT INTO " + table + "(" + [names] + ")" + "VALUES(" + values + ")", with the
+// blanks the layout asks for. The empty text when table is empty (a refused name) or no
+// column is given (a class or a state that writes nothing).
 // A value holding a NUL character, which no statement text can carry, is refused with
 // CDaoException naming its column and the value (here and in UpdateStatement).
-CString InsertStatement(const CString& table, InsertLayout layout, std::initializer_list<SqlColumn> columns);
-// The same from a column list built piece by piece.
-CString InsertStatement(const CString& table, InsertLayout layout, const SqlColumn* columns, int count);
+CString InsertStatement(const CString& table, InsertLayout layout, std::span<const SqlColumn> columns);
 
-// "UPDATE " + table + " SET " + name = value, ... + " WHERE [Identifier] = " + identifier.
-// The empty text when table is empty (a refused name).
-CString UpdateStatement(const CString& table, std::initializer_list<SqlColumn> assignments, LONG identifier);
-CString UpdateStatement(const CString& table, const SqlColumn* assignments, int count, LONG identifier);
+// "UPDATE " + table + " SET " + [name] = value, ... + " WHERE [Identifier] = " + identifier.
+// The empty text when table is empty (a refused name) or no column is given.
+CString UpdateStatement(const CString& table, std::span<const SqlColumn> assignments, LONG identifier);
 
 // "SELECT * FROM " + table + " WHERE [Identifier] = " + identifier; empty for an empty table.
 CString SelectStatement(const CString& table, LONG identifier);

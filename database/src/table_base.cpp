@@ -89,6 +89,8 @@ bool TBL_Base::AcceptRecord(CDaoRecordset*) { return true; }
 CString TBL_Base::GetFilterSection() { return kEraSection; }
 CString TBL_Base::GetDatabase() { return CString(); }
 CDaoRecordset* TBL_Base::CreateRecordset(CDaoDatabase*) { return nullptr; }
+std::vector<SqlColumn> TBL_Base::InsertColumns() { return {}; }
+std::vector<SqlColumn> TBL_Base::UpdateColumns() { return {}; }
 
 // Each era flag is on when the "All" section says "TRUE" and the class's own filter
 // section confirms it. While the root is being constructed GetFilterSection is the

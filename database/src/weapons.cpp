@@ -85,35 +85,35 @@ struct CombatColumn {
 
 // The combat columns of each weapon kind, in the order both statements write them.
 const CombatColumn kMeleeColumns[] = {
-    {"[Min ST]", &TBL_Weapons::m_strMinST},
-    {"[Reach]", &TBL_Weapons::m_strReach},
-    {"[Damage]", &TBL_Weapons::m_strDamage},
-    {"[Special]", &TBL_Weapons::m_strSpecial},
+    {"Min ST", &TBL_Weapons::m_strMinST},
+    {"Reach", &TBL_Weapons::m_strReach},
+    {"Damage", &TBL_Weapons::m_strDamage},
+    {"Special", &TBL_Weapons::m_strSpecial},
 };
 const CombatColumn kRangedColumns[] = {
-    {"[Min ST]", &TBL_Weapons::m_strMinST},
-    {"[Damage]", &TBL_Weapons::m_strDamage},
-    {"[SS]", &TBL_Weapons::m_strSS},
-    {"[ACC]", &TBL_Weapons::m_strACC},
-    {"[1/2Dam]", &TBL_Weapons::m_strHalfDam},
-    {"[MaxDam]", &TBL_Weapons::m_strMaxDam},
-    {"[Rate of Fire]", &TBL_Weapons::m_strRateOfFire},
-    {"[Number of Shots]", &TBL_Weapons::m_strNumberOfShots},
-    {"[Recoil]", &TBL_Weapons::m_strRecoil},
-    {"[Special]", &TBL_Weapons::m_strSpecial},
+    {"Min ST", &TBL_Weapons::m_strMinST},
+    {"Damage", &TBL_Weapons::m_strDamage},
+    {"SS", &TBL_Weapons::m_strSS},
+    {"ACC", &TBL_Weapons::m_strACC},
+    {"1/2Dam", &TBL_Weapons::m_strHalfDam},
+    {"MaxDam", &TBL_Weapons::m_strMaxDam},
+    {"Rate of Fire", &TBL_Weapons::m_strRateOfFire},
+    {"Number of Shots", &TBL_Weapons::m_strNumberOfShots},
+    {"Recoil", &TBL_Weapons::m_strRecoil},
+    {"Special", &TBL_Weapons::m_strSpecial},
 };
 const CombatColumn kMeleeRangedColumns[] = {
-    {"[Reach]", &TBL_Weapons::m_strReach},
-    {"[Min ST]", &TBL_Weapons::m_strMinST},
-    {"[Damage]", &TBL_Weapons::m_strDamage},
-    {"[SS]", &TBL_Weapons::m_strSS},
-    {"[ACC]", &TBL_Weapons::m_strACC},
-    {"[1/2Dam]", &TBL_Weapons::m_strHalfDam},
-    {"[MaxDam]", &TBL_Weapons::m_strMaxDam},
-    {"[Rate of Fire]", &TBL_Weapons::m_strRateOfFire},
-    {"[Number of Shots]", &TBL_Weapons::m_strNumberOfShots},
-    {"[Recoil]", &TBL_Weapons::m_strRecoil},
-    {"[Special]", &TBL_Weapons::m_strSpecial},
+    {"Reach", &TBL_Weapons::m_strReach},
+    {"Min ST", &TBL_Weapons::m_strMinST},
+    {"Damage", &TBL_Weapons::m_strDamage},
+    {"SS", &TBL_Weapons::m_strSS},
+    {"ACC", &TBL_Weapons::m_strACC},
+    {"1/2Dam", &TBL_Weapons::m_strHalfDam},
+    {"MaxDam", &TBL_Weapons::m_strMaxDam},
+    {"Rate of Fire", &TBL_Weapons::m_strRateOfFire},
+    {"Number of Shots", &TBL_Weapons::m_strNumberOfShots},
+    {"Recoil", &TBL_Weapons::m_strRecoil},
+    {"Special", &TBL_Weapons::m_strSpecial},
 };
 
 struct WeaponKind {
@@ -167,42 +167,50 @@ CObject* TBL_Weapons::CreateItem(CDaoRecordset* recordset) {
 }
 
 CString TBL_Weapons::GetInsertSQL() {
+    return InsertStatement(kWeaponsTable, kWeaponsInsert, InsertColumns());
+}
+
+std::vector<SqlColumn> TBL_Weapons::InsertColumns() {
     const WeaponKind* kind = FindKind(m_lEquipTypeIdentifier);
-    if (!kind) return CString();
+    if (!kind) return {};
     std::vector<SqlColumn> columns = {
-        {"[Identifier]", SqlNumber(m_lIdentifier)},
-        {"[ID]", SqlText(m_strID)},
-        {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-        {"[Cost]", SqlText(m_strCost)},
-        {"[Weight]", SqlText(m_strWeight)},
-        {"[Legality]", SqlNumberFromText(m_strLegality)},
-        {"[Tech Level]", SqlText(m_strTechLevel)},
-        {"[Page]", SqlText(m_strPage)},
-        {"[Style Identifier]", SqlNumber(1)},
-        {"[Sub-Table]", SqlText("")},
-        {"[Equip-Type Identifier]", SqlNumber(m_lEquipTypeIdentifier)},
+        {"Identifier", SqlNumber(m_lIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Cost", SqlText(m_strCost)},
+        {"Weight", SqlText(m_strWeight)},
+        {"Legality", SqlNumberFromText(m_strLegality)},
+        {"Tech Level", SqlText(m_strTechLevel)},
+        {"Page", SqlText(m_strPage)},
+        {"Style Identifier", SqlNumber(1)},
+        {"Sub-Table", SqlText("")},
+        {"Equip-Type Identifier", SqlNumber(m_lEquipTypeIdentifier)},
     };
     for (int i = 0; i < kind->count; ++i)
         columns.push_back({kind->columns[i].name, SqlText(this->*kind->columns[i].member)});
-    columns.push_back({"[Description]", SqlText(m_strDescription)});
-    return InsertStatement(kWeaponsTable, kWeaponsInsert, columns.data(), static_cast<int>(columns.size()));
+    columns.push_back({"Description", SqlText(m_strDescription)});
+    return columns;
 }
 
 CString TBL_Weapons::GetUpdateSQL() {
+    return UpdateStatement(kWeaponsTable, UpdateColumns(), m_lIdentifier);
+}
+
+std::vector<SqlColumn> TBL_Weapons::UpdateColumns() {
     const WeaponKind* kind = FindKind(m_lEquipTypeIdentifier);
-    if (!kind) return CString();
+    if (!kind) return {};
     std::vector<SqlColumn> assignments = {
-        {"[ID]", SqlText(m_strID)},
-        {"[Category Identifier]", SqlNumber(m_lCategoryIdentifier)},
-        {"[Cost]", SqlText(m_strCost)},
-        {"[Weight]", SqlText(m_strWeight)},
-        {"[Legality]", SqlNumberFromText(m_strLegality)},
-        {"[Tech Level]", SqlText(m_strTechLevel)},
-        {"[Page]", SqlText(m_strPage)},
-        {"[Equip-Type Identifier]", SqlNumber(m_lEquipTypeIdentifier)},
+        {"ID", SqlText(m_strID)},
+        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
+        {"Cost", SqlText(m_strCost)},
+        {"Weight", SqlText(m_strWeight)},
+        {"Legality", SqlNumberFromText(m_strLegality)},
+        {"Tech Level", SqlText(m_strTechLevel)},
+        {"Page", SqlText(m_strPage)},
+        {"Equip-Type Identifier", SqlNumber(m_lEquipTypeIdentifier)},
     };
     for (int i = 0; i < kind->count; ++i)
         assignments.push_back({kind->columns[i].name, SqlText(this->*kind->columns[i].member)});
-    assignments.push_back({"[Description]", SqlText(m_strDescription)});
-    return UpdateStatement(kWeaponsTable, assignments.data(), static_cast<int>(assignments.size()), m_lIdentifier);
+    assignments.push_back({"Description", SqlText(m_strDescription)});
+    return assignments;
 }

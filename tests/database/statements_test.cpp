@@ -425,6 +425,8 @@ TEST(ReadOnlyStatements, ManeuversSuperPowersAndEnhancementsBuildNoWrites) {
     for (TBL_Base* table : std::initializer_list<TBL_Base*>{&maneuvers, &powers, &enhLim}) {
         EXPECT_EQ(table->GetInsertSQL(), "");
         EXPECT_EQ(table->GetUpdateSQL(), "");
+        EXPECT_TRUE(table->InsertColumns().empty());
+        EXPECT_TRUE(table->UpdateColumns().empty());
         EXPECT_EQ(table->GetCreateTableSQL(), "");
         EXPECT_EQ(table->GetDropTableSQL(), "");
         EXPECT_FALSE(table->IsSubTable("Skills-Maneuvers"));
@@ -456,69 +458,59 @@ TEST(StatementSafety, NoTextValueCanLeaveItsLiteral) {
 
 // ---- The columns a statement sets ----
 
-// Read back from the statements as built, whatever their texts and table names hold.
-TEST(StatementColumns, AreTheColumnsAnInsertOrUpdateSets) {
-    TBL_Race race;
-    race.SetIdentifier(2);
-    race.SetID("[Cost] = '1', [Page]");  // brackets and apostrophes inside a text
-    race.SetStereotype("it's");
-    const std::vector<CString> raceColumns = {"ID", "Category Identifier", "Cost", "Stereotype", "Page",
-                                              "KIT Filename", "Description"};
-    std::vector<CString> inserted = {"Identifier"};
-    inserted.insert(inserted.end(), raceColumns.begin(), raceColumns.end());
-    EXPECT_EQ(ColumnsSetBy(race.GetInsertSQL()), inserted);
-    EXPECT_EQ(ColumnsSetBy(race.GetUpdateSQL()), raceColumns);
-
-    TBL_Skills entry;
-    entry.SetType("Skills-O'Brien's (old)");  // a sub-table's name may hold an apostrophe and parentheses
-    entry.SetID("x'); [y] = ('");
-    EXPECT_EQ(ColumnsSetBy(entry.GetUpdateSQL()),
-              (std::vector<CString>{"ID", "Skill Group", "Category Identifier", "Skill Type Identifier", "Defaults",
-                                    "Page", "Sub-Table", "Style Identifier", "Description"}));
-
-    for (const char* other : {"", "SELECT * FROM [Races] WHERE [Identifier] = 2", "DROP TABLE [Races]",
-                              "UPDATE [Races] SET [ID] = 'not closed WHERE [Identifier] = 2", "UPDATE [Races"})
-        EXPECT_TRUE(ColumnsSetBy(other).empty()) << other;
-}
-
-// Each column with the value as the statement writes it: a text literal as it stands
-// (apostrophes doubled), a number bare, whatever the texts hold.
-TEST(StatementColumns, GiveTheValuesAsTheStatementWritesThem) {
+// What the check of a write compares with the row it wrote: each column the statement
+// sets, by its name without brackets, with the value as the statement writes it (a text
+// literal with its apostrophes doubled, a number bare), in the statement's order.
+TEST(StatementColumns, AreTheNamesAndValuesOfTheStatement) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    auto pairs = [](const std::vector<SqlColumn>& set) {
+        Pairs result;
+        for (const SqlColumn& column : set) result.emplace_back(column.name, column.value.str());
+        return result;
+    };
     TBL_Race race;
     race.SetIdentifier(7);
     race.SetID("[Cost] = '1', [Page]");
     race.m_lCategoryIdentifier = -3;
     race.m_dCost = 12.5;
-    race.SetStereotype("it's (WHERE [Identifier] = 2)");
-    const std::vector<std::pair<CString, CString>> raceValues = {
+    race.SetStereotype("it's");
+    const Pairs raceValues = {
         {"ID", "'[Cost] = ''1'', [Page]'"},
         {"Category Identifier", "-3"},
         {"Cost", "12.50"},
-        {"Stereotype", "'it''s (WHERE [Identifier] = 2)'"},
+        {"Stereotype", "'it''s'"},
         {"Page", "''"},
         {"KIT Filename", "''"},
         {"Description", "''"},
     };
-    auto pairs = [](const std::vector<ColumnValue>& set) {
-        std::vector<std::pair<CString, CString>> result;
-        for (const ColumnValue& value : set) result.emplace_back(value.column, value.value);
-        return result;
-    };
-    std::vector<std::pair<CString, CString>> inserted = {{"Identifier", "7"}};
+    Pairs inserted = {{"Identifier", "7"}};
     inserted.insert(inserted.end(), raceValues.begin(), raceValues.end());
-    EXPECT_EQ(pairs(ValuesSetBy(race.GetInsertSQL())), inserted);
-    std::vector<std::pair<CString, CString>> updated = raceValues;
+    EXPECT_EQ(pairs(race.InsertColumns()), inserted);
+    Pairs updated = raceValues;
     updated[2].second = "'12.50'";  // the cost stands between apostrophes in an UPDATE
-    EXPECT_EQ(pairs(ValuesSetBy(race.GetUpdateSQL())), updated);
+    EXPECT_EQ(pairs(race.UpdateColumns()), updated);
 
-    // Not a statement of a table class: as many values as columns, and nothing after them.
-    for (const char* other : {"INSERT INTO [Races] ([ID],[Page])VALUES('x')",
-                              "INSERT INTO [Races] ([ID])VALUES('x','y')",
-                              "INSERT INTO [Races] ([ID])VALUES('x'); DROP TABLE [Races]",
-                              "UPDATE [Races] SET [ID] = 'x' WHERE [Identifier] = 2 OR 1 = 1",
-                              "UPDATE [Races] SET [ID] = 'x' WHERE [ID] = 2", "UPDATE [Races] SET [ID] 'x'",
-                              "UPDATE [Races] SET [ID] = 'x'] WHERE [Identifier] = 2"})
-        EXPECT_TRUE(ValuesSetBy(other).empty()) << other;
+    // A weapon's columns follow its kind, as its statements do; a kind outside 1 to 4
+    // writes nothing and sets nothing.
+    TBL_Weapons ranged, odd;
+    FillWeapon(ranged, 2);
+    FillWeapon(odd, 9);
+    const Pairs rangedSet = pairs(ranged.UpdateColumns());
+    EXPECT_EQ(Pairs(rangedSet.begin() + 7, rangedSet.end()),
+              (Pairs{{"Equip-Type Identifier", "2"},
+                     {"Min ST", "'MS'"},
+                     {"Damage", "'DA'"},
+                     {"SS", "'SS'"},
+                     {"ACC", "'AC'"},
+                     {"1/2Dam", "'HD'"},
+                     {"MaxDam", "'MD'"},
+                     {"Rate of Fire", "'RF'"},
+                     {"Number of Shots", "'NS'"},
+                     {"Recoil", "'RC'"},
+                     {"Special", "'It''s heavy'"},
+                     {"Description", "'Knotted'"}}));
+    EXPECT_TRUE(odd.InsertColumns().empty());
+    EXPECT_TRUE(odd.UpdateColumns().empty());
 }
 
 }  // namespace

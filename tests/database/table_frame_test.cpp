@@ -145,6 +145,8 @@ TEST(TableFrame, TheRootBuildsNothing) {
     EXPECT_EQ(root.GetSelectSQL(), "");
     EXPECT_EQ(root.GetInsertSQL(), "");
     EXPECT_EQ(root.GetUpdateSQL(), "");
+    EXPECT_TRUE(root.InsertColumns().empty());
+    EXPECT_TRUE(root.UpdateColumns().empty());
     EXPECT_EQ(root.GetCreateTableSQL(), "");
     EXPECT_EQ(root.GetDropTableSQL(), "");
     EXPECT_FALSE(root.IsSubTable("Skills-Electronics"));

@@ -106,6 +106,8 @@ public:
     CObject* CreateItem(CDaoRecordset* recordset) override;
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
+    std::vector<SqlColumn> InsertColumns() override;
+    std::vector<SqlColumn> UpdateColumns() override;
     CString GetCreateTableSQL() override;
     CString GetDropTableSQL() override;
     // TRUE when the name holds the sub-table prefix of the object's type code

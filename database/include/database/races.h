@@ -145,6 +145,8 @@ public:
     CObject* CreateItem(CDaoRecordset* recordset) override;
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
+    std::vector<SqlColumn> InsertColumns() override;
+    std::vector<SqlColumn> UpdateColumns() override;
 
     void SetID(CString value) { m_strID = value; }
     void SetPage(CString value) { m_strPage = value; }
@@ -175,6 +177,8 @@ public:
     CObject* CreateItem(CDaoRecordset* recordset) override;
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
+    std::vector<SqlColumn> InsertColumns() override;
+    std::vector<SqlColumn> UpdateColumns() override;
 
     void SetID(CString value) { m_strID = value; }
     void SetPage(CString value) { m_strPage = value; }

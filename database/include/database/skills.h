@@ -119,6 +119,8 @@ public:
     CObject* CreateItem(CDaoRecordset* recordset) override;
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
+    std::vector<SqlColumn> InsertColumns() override;
+    std::vector<SqlColumn> UpdateColumns() override;
     CString GetCreateTableSQL() override;
     CString GetDropTableSQL() override;
     // TRUE when the type code is "SKILL" and the name holds "Skills-" (case-sensitive).

@@ -86,6 +86,8 @@ public:
     CObject* CreateItem(CDaoRecordset* recordset) override;
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
+    std::vector<SqlColumn> InsertColumns() override;
+    std::vector<SqlColumn> UpdateColumns() override;
 
     void SetID(CString value) { m_strID = value; }
     void SetCollege(CString value) { m_strCollege = value; }

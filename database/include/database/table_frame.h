@@ -14,6 +14,14 @@
 class CDaoDatabase;
 class CDaoRecordset;
 
+// One column that an INSERT or UPDATE of a table class sets: its name, which the
+// statement puts between brackets, and its value as the statement writes it, a text
+// literal between apostrophes or a bare number.
+struct SqlColumn {
+    const char* name;  // without brackets; a literal of the table class
+    CString value;
+};
+
 class TBL_Base {
 public:
     TBL_Base();
@@ -40,6 +48,12 @@ public:
     virtual CString GetDatabase();
     // Replaces the owned recordset by a new (closed) one on the open database (null here).
     virtual CDaoRecordset* CreateRecordset(CDaoDatabase* database);
+    // Beyond the slots above, which keep their order: the columns and values that
+    // GetInsertSQL and GetUpdateSQL set, in the statement's order, the one list each
+    // statement is built from (none here, and none for a class or a state that builds no
+    // statement).
+    virtual std::vector<SqlColumn> InsertColumns();
+    virtual std::vector<SqlColumn> UpdateColumns();
 
     // value with every apostrophe doubled, ready to stand inside an SQL text literal.
     static CString EscapeQuotes(CString value);
@@ -90,19 +104,6 @@ public:
 // "SELECT * FROM " + GetTableName(typeCode) + " WHERE [Identifier] = " + identifier; the
 // empty text when the code names no usable table.
 CString BuildSelectSQL(const CString& typeCode, LONG identifier);
-
-// A column that an INSERT or UPDATE of a table class sets, and the value it writes there
-// as the statement gives it: a text literal between apostrophes or a bare number.
-struct ColumnValue {
-    CString column;  // without brackets
-    CString value;
-};
-
-// The columns and values that an INSERT or UPDATE of a table class sets, as GetInsertSQL
-// and GetUpdateSQL build them, in the statement's order. None for any other text.
-std::vector<ColumnValue> ValuesSetBy(const CString& statement);
-// Their columns alone.
-std::vector<CString> ColumnsSetBy(const CString& statement);
 
 // The one implementation of the slots every table class fills alike: the key setters,
 // the database key, SELECT by identifier and the owned recordset. Table declares the

@@ -5,15 +5,11 @@
 #include <unistd.h>
 
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "database/races.h"
 #include "editor/character_dialogs/race_dialog.h"
-#include "editor/records/record_write.h"
-#include "editor/tables/editor_codes.h"
 #include "record_dialog_test.h"
 #include "support/fixture_db.h"
 #include "support/ordinary_user.h"
@@ -460,10 +456,10 @@ TEST_F(RecordDialogTest, TheRowWrittenMustHoldWhatWasSet) {
          "[Identifier] = NEW.[Identifier]; UPDATE [Races] SET [Identifier] = NEW.[Identifier] WHERE [Identifier] = "
          "1; UPDATE [Races] SET [Identifier] = 1 WHERE [Identifier] = 0; END;",
          RecordMode::Edit, IDC_RACE_STEREOTYPE, "Stubborn", "ID"},
-        {"a trigger overwrites a typed column",
-         "CREATE TRIGGER [Page] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Page] = 'R99' WHERE [Identifier] = "
-         "NEW.[Identifier]; END;",
-         RecordMode::Edit, IDC_PAGE, "R21", "Page"},
+        {"a trigger overwrites a typed column, the last that an edit sets",
+         "CREATE TRIGGER [Rewrite] AFTER UPDATE ON [Races] BEGIN UPDATE [Races] SET [Description] = 'Rewritten' "
+         "WHERE [Identifier] = NEW.[Identifier]; END;",
+         RecordMode::Edit, IDC_TEXT_DESCRIPTION, "Short and stout.", "Description"},
         {"a trigger changes the letter case in a column compared without regard to case, and named so",
          "ALTER TABLE [Races] RENAME TO [Old Races];\nCREATE TABLE [Races] ([Identifier] INTEGER PRIMARY KEY,[Id] "
          "TEXT(50) COLLATE NOCASE,[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
@@ -515,25 +511,4 @@ TEST_F(RecordDialogTest, TheRowWrittenMustHoldWhatWasSet) {
         EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
         EXPECT_EQ(EveryRace(s_suite.Path()), before);
     }
-}
-
-// A statement whose columns and values cannot be read back would leave the checks after
-// the write nothing to look at: it is refused and undone, never let through unchecked.
-TEST_F(RecordDialogTest, AWriteWhoseStatementCannotBeReadBackIsUndone) {
-    struct UnreadableRace : TBL_Race {
-        CString GetUpdateSQL() override { return TBL_Race::GetUpdateSQL() + " AND 1 = 1"; }
-    };
-    const CString before = EveryRace(s_suite.Path());
-    auto race = std::make_unique<UnreadableRace>();
-    race->SetDatabase(EDITOR_DATABASE);
-    race->SetID("Hill Dwarf");
-    RecordWrite write{std::move(race), TABLE_RACE, {}, {}};
-    const WriteOutcome outcome = WriteRecord(write, RecordMode::Edit, 2);
-    EXPECT_FALSE(outcome.written);
-    ASSERT_TRUE(outcome.refusal);
-    EXPECT_EQ(outcome.refusal->message,
-              "The values of the statement written cannot be read back, so the write cannot be checked. Nothing was "
-              "written.");
-    EXPECT_EQ(outcome.refusal->severity, RefusalSeverity::Stop);
-    EXPECT_EQ(EveryRace(s_suite.Path()), before);
 }

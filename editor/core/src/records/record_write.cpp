@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "KWZUtilities.h"
 #include "database/search_processor.h"
@@ -161,13 +162,13 @@ WriteOutcome WriteRecord(RecordWrite& write, RecordMode mode, LONG currentNumber
             add ? NewRecordTarget(database, tableName) : Target{currentNumber, TableRows(database, tableName)};
         const LONG identifier = target.identifier;
         write.table->SetIdentifier(identifier);
+        // The columns and values the statement is built from, for the check of the row.
+        const std::vector<SqlColumn> set = add ? write.table->InsertColumns() : write.table->UpdateColumns();
         if (add)
             processor->AddRecord(write.table.get(), &database);
         else
             processor->UpdateRecord(write.table.get(), &database);
         const WriteRun run{mode, identifier, database.GetRecordsAffected(), target.tableRows};
-        const std::vector<ColumnValue> set =
-            ValuesSetBy(add ? write.table->GetInsertSQL() : write.table->GetUpdateSQL());
         outcome.refusal = CheckWrite(database, tableName, run, write.fields, set);
         for (const SubTableChange& change : write.subTables) {
             if (outcome.refusal) break;

@@ -15,8 +15,6 @@ const char* const kRecordGone = "The record was removed or changed by another pr
 const char* const kNotTaken =
     "The database did not take the change (a trigger of the database left the record as it was). Nothing was "
     "written.";
-const char* const kUnread =
-    "The values of the statement written cannot be read back, so the write cannot be checked. Nothing was written.";
 const char* const kDidMore =
     "The database changed more than this record or did not keep it (a trigger or a conflict clause of the database "
     "acted on the write). Nothing was written.";
@@ -36,11 +34,11 @@ CString StoredAnother(const CString& column) {
 // The engine's test of each column set against the value the statement wrote there, as
 // the statement wrote it: the column's type converts the value as it converted it when
 // storing, and texts are compared byte for byte whatever the column's collation.
-CString FirstDifferingColumnSql(const std::vector<ColumnValue>& set) {
+CString FirstDifferingColumnSql(std::span<const SqlColumn> set) {
     if (set.empty()) return "0";
     CString sql = "CASE";
     for (size_t i = 0; i < set.size(); ++i)
-        sql += " WHEN [" + set[i].column + "] IS NOT " + set[i].value + " COLLATE BINARY THEN " +
+        sql += CString(" WHEN [") + set[i].name + "] IS NOT " + set[i].value + " COLLATE BINARY THEN " +
                LongtoString(static_cast<LONG>(i + 1), 0);
     return sql + " ELSE 0 END";
 }
@@ -56,11 +54,10 @@ struct WriteFacts {
     long long rowsUnderIdentifier;
     long long tableRowsAfter;  // 0 when no row holds the identifier (the query gives no row then)
     // Whether the rows under the identifier hold every value set, known only when there
-    // is a row and the statement's values could be read; else the first column set that
-    // one of them does not hold as written, as the table names it (empty when unknown).
+    // is a row; else the first column set that one of them does not hold as written, as
+    // the table names it (empty when unknown).
     bool holdsWritten;
     CString differingColumn;
-    bool statementRead;  // the statement's columns and values were read: every check below can look
 };
 
 bool IsEdit(const WriteFacts& f) { return f.run.mode == RecordMode::Edit; }
@@ -73,10 +70,6 @@ struct WriteRule {
 };
 
 constexpr WriteRule kWriteRules[] = {
-    // A statement whose values cannot be read would leave the value and width checks
-    // nothing to look at: the write is refused rather than let through unchecked.
-    {[](const WriteFacts& f) { return !f.statementRead; }, [](const WriteFacts&) { return CString(kUnread); },
-     false},
     // An edit that rewrote no row: the record went, or is there as it was. (An edit that
     // a view's trigger forwarded rewrote no row of the view, and its row holds what was set.)
     {[](const WriteFacts& f) { return IsEdit(f) && f.run.rowsWritten == 0 && f.rowsUnderIdentifier == 0; },
@@ -105,11 +98,11 @@ constexpr WriteRule kWriteRules[] = {
 // the dialog's fields in their order first, then any other column of set. A column
 // the write left alone stays as stored, however long.
 std::optional<Refusal> FindTooLongText(CDaoDatabase& database, const CString& tableName, const CDaoRecordset& row,
-                                       std::span<const ColumnField> fields, const std::vector<ColumnValue>& set) {
+                                       std::span<const ColumnField> fields, std::span<const SqlColumn> set) {
     std::vector<TextColumn> columns = TextColumns(database, Unbracketed(tableName));
     std::erase_if(columns, [&](const TextColumn& column) {
         return std::none_of(set.begin(), set.end(),
-                            [&](const ColumnValue& written) { return written.column.CompareNoCase(column.name) == 0; });
+                            [&](const SqlColumn& written) { return column.name.CompareNoCase(written.name) == 0; });
     });
     std::optional<Refusal> refusal;
     auto check = [&](const TextColumn& column, const CString& fieldName, int controlId) {
@@ -137,7 +130,7 @@ long long TableRows(CDaoDatabase& database, const CString& tableName) {
 }
 
 std::optional<Refusal> CheckWrite(CDaoDatabase& database, const CString& tableName, const WriteRun& run,
-                                  std::span<const ColumnField> fields, const std::vector<ColumnValue>& set) {
+                                  std::span<const ColumnField> fields, std::span<const SqlColumn> set) {
     CDaoRecordset written(&database);
     written.Open(dbOpenSnapshot,
                  CString("SELECT (SELECT COUNT(*) FROM ") + tableName + ") AS [" + kRowsColumn + "], " +
@@ -155,9 +148,9 @@ std::optional<Refusal> CheckWrite(CDaoDatabase& database, const CString& tableNa
     CString differingColumn;
     if (firstDiffering > 0 && static_cast<unsigned long long>(firstDiffering) <= set.size())
         differingColumn = DeclaredColumnName(database, Unbracketed(tableName),
-                                             set[static_cast<size_t>(firstDiffering - 1)].column);
-    const bool holdsWritten = rowsUnderIdentifier > 0 && !set.empty() && firstDiffering == 0;
-    const WriteFacts facts{run, rowsUnderIdentifier, tableRowsAfter, holdsWritten, differingColumn, !set.empty()};
+                                             set[static_cast<size_t>(firstDiffering - 1)].name);
+    const bool holdsWritten = rowsUnderIdentifier > 0 && firstDiffering == 0;
+    const WriteFacts facts{run, rowsUnderIdentifier, tableRowsAfter, holdsWritten, differingColumn};
     for (const WriteRule& rule : kWriteRules)
         if (rule.applies(facts)) return Refusal{rule.message(facts), 0, RefusalSeverity::Stop, rule.recordGone};
     return FindTooLongText(database, tableName, written, fields, set);

@@ -6,7 +6,6 @@
 #pragma once
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "database/table_frame.h"
 #include "editor/records/record_write.h"
@@ -43,4 +42,4 @@ struct WriteRun {
 // Then the first text the write set that is longer than its column's declared width is
 // refused: the dialog's fields in their order, then any other column of set by its name.
 std::optional<Refusal> CheckWrite(CDaoDatabase& database, const CString& tableName, const WriteRun& run,
-                                  std::span<const ColumnField> fields, const std::vector<ColumnValue>& set);
+                                  std::span<const ColumnField> fields, std::span<const SqlColumn> set);
