@@ -2,6 +2,9 @@
 // folders, and never replaces either.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +14,7 @@
 #include "editor_fixture.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_db.h"
 #include "support/message_recorder.h"
 #include "support/scoped_env.h"
@@ -198,4 +202,33 @@ TEST_F(FirstStartTest, ReportsEveryFailureWithItsReason) {
         fs::remove(profile, ec);
         fs::remove(database, ec);
     }
+}
+
+// A profile folder that fills part way through the first start: the profile is written
+// whole or not at all, so the start after the failed one is a first start again.
+TEST_F(FirstStartTest, AProfileThatCannotBeWrittenWholeLeavesNoneAndTheNextStartIsAFirstStart) {
+    std::uintmax_t whole = 0;  // the size of a whole new profile naming these data folders
+    {
+        kwztest::ScopedEnv elsewhere("XDG_CONFIG_HOME", home.File("elsewhere"));
+        ASSERT_EQ(PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str()).error, "");
+        whole = fs::file_size(app.GetProfilePath().str());
+    }
+    ASSERT_TRUE(fs::exists(database)) << "the start below writes the profile alone";
+    {
+        const kwztest::FileSizeLimit full(whole - 1);  // every byte but the last fits
+        const FirstStartResult failed = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+        EXPECT_EQ(failed.error, ("The profile " + profile + " cannot be written: " + std::strerror(EFBIG) + ".").c_str());
+        EXPECT_TRUE(failed.profileMissing) << "the program ends";
+        EXPECT_FALSE(failed.profileCreated);
+    }
+    EXPECT_FALSE(fs::exists(profile)) << kwztest::ReadTextFile(profile);
+    EXPECT_TRUE(fs::is_empty(fs::path(profile).parent_path())) << "no temporary file is left";
+
+    const FirstStartResult next = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_EQ(next.error, "");
+    EXPECT_TRUE(next.profileCreated);
+    EXPECT_FALSE(next.databaseCreated) << "the database made before is kept";
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
+    EXPECT_EQ(app.GetProfileString("DATABASE", "USERDEFINED"), "userdefined.db");
+    EXPECT_EQ(fs::file_size(profile), whole);
 }

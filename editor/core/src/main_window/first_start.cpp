@@ -98,21 +98,19 @@ CString UnnameableFolder(const CString& dataFolder) {
     return "the name of the data folder, from XDG_DATA_HOME or HOME, holds a line break.";
 }
 
-// Writes a new profile's entries; why it cannot, or the empty text.
+// Writes a new profile's entries in one write, so that a start that fails part way (a
+// full disk) leaves no profile and the next start is a first start again; why it cannot,
+// or the empty text.
 CString WriteNewProfile(CWinApp& app, const CString& dataFolder) {
-    const struct {
-        CString section, key, value;
-    } entries[] = {
+    const CString templateFolder = DefaultTemplateFolder();
+    const CWinApp::ProfileEntry entries[] = {
         {kFileLocations, kDatabaseFolder, dataFolder},
-        {kFileLocations, kTemplateFolder, DefaultTemplateFolder()},
+        {kFileLocations, kTemplateFolder, templateFolder},
         {PROFILE_DATABASE, SOURCE_USERDEFINED, kUserDatabaseFileName},
     };
-    for (const auto& entry : entries) {
-        errno = 0;
-        if (!app.WriteProfileString(entry.section, entry.key, entry.value))
-            return errno != 0 ? CString(std::strerror(errno)) + "." : CString("the file cannot be read as settings.");
-    }
-    return CString();
+    errno = 0;
+    if (app.WriteProfileStrings(entries)) return CString();
+    return errno != 0 ? CString(std::strerror(errno)) + "." : CString("the file cannot be read as settings.");
 }
 
 // Adds one failure to the report, on a line of its own.

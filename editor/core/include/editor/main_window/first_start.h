@@ -34,7 +34,9 @@ struct FirstStartResult {
 // [FILE LOCATIONS] DATABASE = the default data folder, TEMPLATEFILE = the default template
 // folder and [DATABASE] USERDEFINED = kUserDatabaseFileName, and makes the template folder.
 // A first start that cannot make the database, or whose script makes no table, leaves no
-// database and writes no profile, so the next start is a first start again.
+// database and writes no profile; the profile is written in one step, so a start that
+// cannot write it whole (a full disk) leaves none. Either way the next start is a first
+// start again.
 // When the profile exists: makes the default template folder when the profile names it
 // and it is missing, and the user-defined database the profile names when it lies in the
 // default data folder and is missing. A folder or database named elsewhere is the user's:
