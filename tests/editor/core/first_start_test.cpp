@@ -16,6 +16,7 @@
 #include "platform/winapp.h"
 #include "support/file_size_limit.h"
 #include "support/fixture_db.h"
+#include "support/held_fifo.h"
 #include "support/message_recorder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -122,6 +123,13 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
     std::ofstream{empty};
     fs::create_directories(folder);
     std::ofstream(broken) << "CREATE TABLE [Races] ([Identifier] LONG);\nCREATE TABLE oops(;\n";
+    // The working schema with blanks after it, one byte past what is read. Both ends of the
+    // FIFO are held, so nothing can wait on it.
+    const std::string tooLarge = home.File("large.sql");
+    std::string padded = kwztest::ReadTextFile(kwztest::EditorSchemaPath());
+    padded.resize(kMaxSchemaSize + 1, ' ');
+    std::ofstream(tooLarge, std::ios::binary) << padded;
+    const kwztest::HeldFifo fifo(home.File("pipe.sql"));
     struct Case {
         const char* name;
         std::string dataHome;  // XDG_DATA_HOME of the failed start; empty: the fixture's
@@ -137,6 +145,11 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
         {"a missing schema", "", missing,
          "The database schema " + missing + " cannot be read: No such file or directory."},
         {"a broken schema", "", broken, created},
+        {"a schema larger than any", "", tooLarge,
+         "The database schema " + tooLarge + " cannot be read: it is larger than 8 MiB, more than a schema holds."},
+        {"a schema that is a device", "", "/dev/zero", "The database schema /dev/zero cannot be read: it is a device."},
+        {"a schema that is a FIFO", "", fifo.Path(),
+         "The database schema " + fifo.Path() + " cannot be read: it is a named pipe (FIFO)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +166,8 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
         EXPECT_FALSE(fs::exists(database + ".new"));
     }
 
-    const FirstStartResult mended = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    fs::resize_file(tooLarge, kMaxSchemaSize);  // a schema of the limit is read whole
+    const FirstStartResult mended = PrepareFirstStart(app, tooLarge.c_str());
     EXPECT_EQ(mended.error, "");
     EXPECT_TRUE(mended.profileCreated);
     EXPECT_TRUE(mended.databaseCreated);
