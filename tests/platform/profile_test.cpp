@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 
 #include "platform/profile.h"
 #include "platform/winapp.h"
+#include "support/file_size_limit.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
@@ -279,6 +281,39 @@ TEST_F(HostProfile, RefusesWritesThatWouldNotReadBackAndChangesNothing) {
     EXPECT_FALSE(app->WriteProfileString("DATABASE", "  ", "x"));
     EXPECT_FALSE(app->WriteProfileString(nullptr, "B5", "x"));
     EXPECT_EQ(ReadFile(path), before);
+}
+
+// Several entries go in one write of the profile: it holds them all, or none of them.
+TEST_F(HostProfile, SeveralEntriesAreWrittenAllOrNone) {
+    CWinApp* app = AfxGetApp();
+    const std::string before = ReadFile(path);
+    const CWinApp::ProfileEntry refused[] = {{"DATABASE", "B6", "six.db"}, {"DATABASE", "B7=", "x"}};
+    EXPECT_FALSE(app->WriteProfileStrings(refused)) << "an entry that would not read back";
+    EXPECT_EQ(ReadFile(path), before);
+
+    const CWinApp::ProfileEntry entries[] = {
+        {"DATABASE", "B6", "six.db"}, {"FILE LOCATIONS", "DATABASE", nullptr}, {"New", "Key", "value"}};
+    {
+        // The disk fills part way through the longer new text: the old file stays, whole.
+        const kwztest::FileSizeLimit full(before.size());
+        errno = 0;
+        EXPECT_FALSE(app->WriteProfileStrings(entries));
+        EXPECT_EQ(errno, EFBIG);
+    }
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "no temporary file is left";
+
+    ASSERT_TRUE(app->WriteProfileStrings(entries));
+    EXPECT_EQ(ReadFile(path),
+              "; written by the host\n"
+              "[DATABASE]\n"
+              "B5 = basic.db ; not a comment here\n"
+              "B6=six.db\n"
+              "\n"
+              "[FILE LOCATIONS]\n"
+              "\n"
+              "[New]\n"
+              "Key=value\n");
 }
 
 TEST_F(HostProfile, EveryValueReadsBackAsWritten) {

@@ -13,6 +13,8 @@
 // The key and the names become single folder and file names ("/" and "\" turn into "_"),
 // and section and entry names are only ever looked up in the file, never part of its path.
 #pragma once
+#include <span>
+
 #include "platform/api.h"
 #include "platform/cstring.h"
 #include "platform/wintypes.h"
@@ -43,6 +45,17 @@ public:
     // section name) or the profile would grow past 4 MiB; the profile is then unchanged.
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
+
+    // One entry of WriteProfileStrings, read as WriteProfileString reads its arguments.
+    struct ProfileEntry {
+        LPCTSTR section;
+        LPCTSTR entry;
+        LPCTSTR value;
+    };
+    // Our addition: sets the entries in order in one write of the profile, so that the
+    // profile holds all of them or, with FALSE, none (nothing is written when any entry
+    // would be refused, or when the write fails part way).
+    BOOL WriteProfileStrings(std::span<const ProfileEntry> entries);
 
     // Points the profile at a file of the caller's (a test host's own INI file).
     void SetProfilePath(const CString& iniPath);

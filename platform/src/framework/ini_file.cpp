@@ -179,7 +179,9 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-// Writes the text beside the file and renames it over the file.
+// Writes the text beside the file and renames it over the file, so the file is either
+// as it was or whole with the text, never part written. On failure the temporary file is
+// gone and errno tells the first step that failed (a full disk, say).
 bool Replace(const std::string& path, const std::string& text, mode_t mode) {
     std::filesystem::path target(path);
     std::error_code ec;
@@ -187,18 +189,26 @@ bool Replace(const std::string& path, const std::string& text, mode_t mode) {
     std::string temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) return false;
-    bool ok = fchmod(fd, mode) == 0;
+    int failure = 0;
+    auto step = [&failure](bool done) {
+        if (!done && failure == 0) failure = errno != 0 ? errno : EIO;
+        return done;
+    };
+    bool ok = step(fchmod(fd, mode) == 0);
     for (std::size_t done = 0; ok && done < text.size();) {
+        errno = 0;
         ssize_t n = write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
+        ok = step(n > 0);
         if (ok) done += static_cast<std::size_t>(n);
     }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
+    ok = step(fsync(fd) == 0) && ok;
+    ok = step(close(fd) == 0) && ok;
+    if (ok) ok = step(std::rename(temp.c_str(), path.c_str()) == 0);
+    if (ok) return true;
+    unlink(temp.c_str());
+    errno = failure;
+    return false;
 }
 
 }  // namespace
@@ -267,11 +277,13 @@ std::optional<std::string> ReadValue(const std::string& path, std::string_view s
     return FindValue(*text, section, key);
 }
 
-bool WriteValue(const std::string& path, std::string_view section,
-                const std::optional<std::string_view>& key, const std::optional<std::string_view>& value) {
-    if (path.empty() || !ValidSection(section)) return false;
-    if (key && !ValidKey(*key)) return false;
-    if (key && value && HasLineBreak(*value)) return false;
+bool WriteValues(const std::string& path, std::span<const Change> changes) {
+    if (path.empty()) return false;
+    for (const Change& change : changes) {
+        if (!ValidSection(change.section)) return false;
+        if (change.key && !ValidKey(*change.key)) return false;
+        if (change.key && change.value && HasLineBreak(*change.value)) return false;
+    }
 
     // Write through a link to the file it names, so the link stays a link.
     std::string target = path;
@@ -290,10 +302,17 @@ bool WriteValue(const std::string& path, std::string_view section,
     } else if (errno != ENOENT) {
         return false;
     }
-    std::optional<std::string> changed = Apply(text, TrimBlanks(section), key, value);
-    if (!changed) return true;  // removing what is not there
-    if (changed->size() > kMaxFileSize) return false;  // it could no longer be read
-    return Replace(target, *changed, mode);
+    bool unchanged = true;
+    for (const Change& change : changes) {
+        // Nothing comes back for a change that changes nothing (removing what is not there).
+        if (std::optional<std::string> changed = Apply(text, TrimBlanks(change.section), change.key, change.value)) {
+            text = std::move(*changed);
+            unchanged = false;
+        }
+    }
+    if (unchanged) return true;
+    if (text.size() > kMaxFileSize) return false;  // it could no longer be read
+    return Replace(target, text, mode);
 }
 
 }  // namespace kwz::ini

@@ -12,6 +12,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,18 +33,26 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view sec
 // The value of section/key in the file at path, or nothing (see LoadText and FindValue).
 std::optional<std::string> ReadValue(const std::string& path, std::string_view section, std::string_view key);
 
-// Sets, or removes, one entry of the file at path, keeping every other line as it was:
-// with a key and a value the entry is set (the section is added when missing);
-// with a key and no value the entry is removed; with no key the whole section is removed.
+// One change of the file: with a key and a value the entry is set (the section is added
+// when missing); with a key and no value the entry is removed; with no key the whole
+// section is removed.
+struct Change {
+    std::string_view section;
+    std::optional<std::string_view> key;
+    std::optional<std::string_view> value;
+};
+
+// Makes the changes to the file at path in order, keeping every other line as it was.
 // The folder of a new file is created. The file is replaced in one step (a new file
-// renamed over the old), so a failure leaves the old file whole.
+// renamed over the old), so it holds all of the changes or none: a failure part way (a
+// full disk) leaves the old file whole, or no file where there was none.
 // A value that reading would change (blanks at its ends, a matching pair of quotes
 // around it) is written between double quotes, so it reads back as written.
 // Returns false, changing nothing, when a name or value could not be read back as written
 // (line breaks, "=" in a key, "]" in a section, an empty name), when an existing file
-// cannot be read as INI text, or when the file would grow past kMaxFileSize.
-bool WriteValue(const std::string& path, std::string_view section,
-                const std::optional<std::string_view>& key, const std::optional<std::string_view>& value);
+// cannot be read as INI text, when the file would grow past kMaxFileSize, or when the
+// write fails (errno then tells why).
+bool WriteValues(const std::string& path, std::span<const Change> changes);
 
 // The name with every blank at either end removed (space, tab, CR, LF, VT, FF).
 std::string_view TrimBlanks(std::string_view s);

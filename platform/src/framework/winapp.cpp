@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ini_file.h"
 
@@ -113,10 +114,18 @@ UINT CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) {
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value) {
-    if (!section) return FALSE;
-    return kwz::ini::WriteValue(GetProfilePath().str(), section, Optional(entry), entry ? Optional(value) : std::nullopt)
-               ? TRUE
-               : FALSE;
+    const ProfileEntry one{section, entry, value};
+    return WriteProfileStrings(std::span(&one, 1));
+}
+
+BOOL CWinApp::WriteProfileStrings(std::span<const ProfileEntry> entries) {
+    std::vector<kwz::ini::Change> changes;
+    changes.reserve(entries.size());
+    for (const ProfileEntry& e : entries) {
+        if (!e.section) return FALSE;
+        changes.push_back({e.section, Optional(e.entry), e.entry ? Optional(e.value) : std::nullopt});
+    }
+    return kwz::ini::WriteValues(GetProfilePath().str(), changes) ? TRUE : FALSE;
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value) {

@@ -2,6 +2,9 @@
 // folders, and never replaces either.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,7 +14,9 @@
 #include "editor_fixture.h"
 #include "platform/dao.h"
 #include "platform/winapp.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_db.h"
+#include "support/held_fifo.h"
 #include "support/message_recorder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -118,6 +123,13 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
     std::ofstream{empty};
     fs::create_directories(folder);
     std::ofstream(broken) << "CREATE TABLE [Races] ([Identifier] LONG);\nCREATE TABLE oops(;\n";
+    // The working schema with blanks after it, one byte past what is read. Both ends of the
+    // FIFO are held, so nothing can wait on it.
+    const std::string tooLarge = home.File("large.sql");
+    std::string padded = kwztest::ReadTextFile(kwztest::EditorSchemaPath());
+    padded.resize(kMaxSchemaSize + 1, ' ');
+    std::ofstream(tooLarge, std::ios::binary) << padded;
+    const kwztest::HeldFifo fifo(home.File("pipe.sql"));
     struct Case {
         const char* name;
         std::string dataHome;  // XDG_DATA_HOME of the failed start; empty: the fixture's
@@ -133,6 +145,11 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
         {"a missing schema", "", missing,
          "The database schema " + missing + " cannot be read: No such file or directory."},
         {"a broken schema", "", broken, created},
+        {"a schema larger than any", "", tooLarge,
+         "The database schema " + tooLarge + " cannot be read: it is larger than 8 MiB, more than a schema holds."},
+        {"a schema that is a device", "", "/dev/zero", "The database schema /dev/zero cannot be read: it is a device."},
+        {"a schema that is a FIFO", "", fifo.Path(),
+         "The database schema " + fifo.Path() + " cannot be read: it is a named pipe (FIFO)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +166,8 @@ TEST_F(FirstStartTest, AStartThatMakesNoUsableDatabaseWritesNoProfileAndTheNextS
         EXPECT_FALSE(fs::exists(database + ".new"));
     }
 
-    const FirstStartResult mended = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    fs::resize_file(tooLarge, kMaxSchemaSize);  // a schema of the limit is read whole
+    const FirstStartResult mended = PrepareFirstStart(app, tooLarge.c_str());
     EXPECT_EQ(mended.error, "");
     EXPECT_TRUE(mended.profileCreated);
     EXPECT_TRUE(mended.databaseCreated);
@@ -198,4 +216,33 @@ TEST_F(FirstStartTest, ReportsEveryFailureWithItsReason) {
         fs::remove(profile, ec);
         fs::remove(database, ec);
     }
+}
+
+// A profile folder that fills part way through the first start: the profile is written
+// whole or not at all, so the start after the failed one is a first start again.
+TEST_F(FirstStartTest, AProfileThatCannotBeWrittenWholeLeavesNoneAndTheNextStartIsAFirstStart) {
+    std::uintmax_t whole = 0;  // the size of a whole new profile naming these data folders
+    {
+        kwztest::ScopedEnv elsewhere("XDG_CONFIG_HOME", home.File("elsewhere"));
+        ASSERT_EQ(PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str()).error, "");
+        whole = fs::file_size(app.GetProfilePath().str());
+    }
+    ASSERT_TRUE(fs::exists(database)) << "the start below writes the profile alone";
+    {
+        const kwztest::FileSizeLimit full(whole - 1);  // every byte but the last fits
+        const FirstStartResult failed = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+        EXPECT_EQ(failed.error, ("The profile " + profile + " cannot be written: " + std::strerror(EFBIG) + ".").c_str());
+        EXPECT_TRUE(failed.profileMissing) << "the program ends";
+        EXPECT_FALSE(failed.profileCreated);
+    }
+    EXPECT_FALSE(fs::exists(profile)) << kwztest::ReadTextFile(profile);
+    EXPECT_TRUE(fs::is_empty(fs::path(profile).parent_path())) << "no temporary file is left";
+
+    const FirstStartResult next = PrepareFirstStart(app, kwztest::EditorSchemaPath().c_str());
+    EXPECT_EQ(next.error, "");
+    EXPECT_TRUE(next.profileCreated);
+    EXPECT_FALSE(next.databaseCreated) << "the database made before is kept";
+    EXPECT_EQ(app.GetProfileString("FILE LOCATIONS", "DATABASE"), home.File("data/kwzdrask").c_str());
+    EXPECT_EQ(app.GetProfileString("DATABASE", "USERDEFINED"), "userdefined.db");
+    EXPECT_EQ(fs::file_size(profile), whole);
 }

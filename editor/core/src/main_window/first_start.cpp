@@ -2,15 +2,16 @@
 // user-defined database made there from the schema script.
 #include "editor/main_window/first_start.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "KWZUtilities.h"
@@ -35,19 +36,63 @@ std::string HomeFolder() {
     return pw && pw->pw_dir ? pw->pw_dir : ".";
 }
 
-// Reads the whole file into text; why it cannot, or the empty text. A folder opens as a
-// file that reads as empty, so it is refused by name.
-CString ReadText(const fs::path& path, CString& text) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return "it is a folder.";
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return errno != 0 ? CString(std::strerror(errno)) + "." : CString("it cannot be opened.");
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    if (!in && !in.eof()) return "it cannot be read to its end.";
+// Why a file of this type is not a schema, or nothing for a regular file.
+const char* NotAFile(mode_t mode) {
+    static constexpr struct {
+        mode_t type;
+        const char* reason;
+    } kNotFiles[] = {
+        {S_IFDIR, "it is a folder."},
+        {S_IFIFO, "it is a named pipe (FIFO)."},
+        {S_IFCHR, "it is a device."},
+        {S_IFBLK, "it is a device."},
+        {S_IFSOCK, "it is a socket."},
+    };
+    if (S_ISREG(mode)) return nullptr;
+    for (const auto& kind : kNotFiles)
+        if ((mode & S_IFMT) == kind.type) return kind.reason;
+    return "it is not a file.";
+}
+
+// The reason errno gives, as the end of a sentence.
+CString SystemReason() { return CString(std::strerror(errno)) + "."; }
+
+// Reads the regular file open as fd into text, up to kMaxSchemaSize; why it cannot.
+CString ReadOpenFile(int fd, CString& text) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return SystemReason();
+    if (const char* notAFile = NotAFile(st.st_mode)) return notAFile;  // replaced since it was looked at
+    std::string content;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return SystemReason();
+        if (n == 0) break;
+        if (static_cast<std::size_t>(n) > kMaxSchemaSize - content.size())
+            return "it is larger than " + CString(std::to_string(kMaxSchemaSize / (1024 * 1024))) +
+                   " MiB, more than a schema holds.";
+        content.append(chunk, static_cast<std::size_t>(n));
+    }
+    text = std::move(content);
     return CString();
+}
+
+// Reads the whole schema file into text; why it cannot, or the empty text. Only a regular
+// file is read: a folder would read as empty, a pipe nobody writes to would make the
+// start wait for ever, and a device may never end. One is refused before it is opened
+// (opening some devices acts on them), and again once opened, should the name have
+// changed in between; it is opened without waiting, so that a pipe put there meanwhile
+// cannot hold the start either.
+CString ReadText(const fs::path& path, CString& text) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return SystemReason();
+    if (const char* notAFile = NotAFile(st.st_mode)) return notAFile;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return SystemReason();
+    const CString unread = ReadOpenFile(fd, text);
+    ::close(fd);
+    return unread;
 }
 
 // Makes the database at path from the script. It is built under a temporary name and
@@ -98,21 +143,19 @@ CString UnnameableFolder(const CString& dataFolder) {
     return "the name of the data folder, from XDG_DATA_HOME or HOME, holds a line break.";
 }
 
-// Writes a new profile's entries; why it cannot, or the empty text.
+// Writes a new profile's entries in one write, so that a start that fails part way (a
+// full disk) leaves no profile and the next start is a first start again; why it cannot,
+// or the empty text.
 CString WriteNewProfile(CWinApp& app, const CString& dataFolder) {
-    const struct {
-        CString section, key, value;
-    } entries[] = {
+    const CString templateFolder = DefaultTemplateFolder();
+    const CWinApp::ProfileEntry entries[] = {
         {kFileLocations, kDatabaseFolder, dataFolder},
-        {kFileLocations, kTemplateFolder, DefaultTemplateFolder()},
+        {kFileLocations, kTemplateFolder, templateFolder},
         {PROFILE_DATABASE, SOURCE_USERDEFINED, kUserDatabaseFileName},
     };
-    for (const auto& entry : entries) {
-        errno = 0;
-        if (!app.WriteProfileString(entry.section, entry.key, entry.value))
-            return errno != 0 ? CString(std::strerror(errno)) + "." : CString("the file cannot be read as settings.");
-    }
-    return CString();
+    errno = 0;
+    if (app.WriteProfileStrings(entries)) return CString();
+    return errno != 0 ? SystemReason() : CString("the file cannot be read as settings.");
 }
 
 // Adds one failure to the report, on a line of its own.

@@ -1,6 +1,8 @@
 // The editor's first start: the profile and an empty user-defined database are made
 // where the user's folders say, unless they exist. Nothing that exists is ever replaced.
 #pragma once
+#include <cstddef>
+
 #include "platform/cstring.h"
 
 class CWinApp;
@@ -14,6 +16,11 @@ CString DefaultDataFolder();
 // The folder of the character templates and KIT files a new profile names: "templates"
 // in the default data folder, beside the user-defined database.
 CString DefaultTemplateFolder();
+
+// The most of a schema file that is read. The schema makes the tables of an empty database
+// in a few kilobytes; a file past this is no schema, and reading it whole would only take
+// memory (a device such as /dev/zero never ends).
+inline constexpr std::size_t kMaxSchemaSize = 8 * 1024 * 1024;
 
 // The schema of a new user-defined database, found beside the program:
 // <program folder>/../share/kwzdrask/userdefined.sql.
@@ -34,7 +41,9 @@ struct FirstStartResult {
 // [FILE LOCATIONS] DATABASE = the default data folder, TEMPLATEFILE = the default template
 // folder and [DATABASE] USERDEFINED = kUserDatabaseFileName, and makes the template folder.
 // A first start that cannot make the database, or whose script makes no table, leaves no
-// database and writes no profile, so the next start is a first start again.
+// database and writes no profile; the profile is written in one step, so a start that
+// cannot write it whole (a full disk) leaves none. Either way the next start is a first
+// start again.
 // When the profile exists: makes the default template folder when the profile names it
 // and it is missing, and the user-defined database the profile names when it lies in the
 // default data folder and is missing. A folder or database named elsewhere is the user's:
