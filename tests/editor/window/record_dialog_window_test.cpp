@@ -592,12 +592,7 @@ TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
     EXPECT_EQ(Shown(1), abPoundDe);
     EXPECT_EQ(Shown(4), cafeEuro);
 
-    const auto bytes = [](const char* column) {
-        return kwztest::QueryText(
-                   s_suite.Path(),
-                   std::string("SELECT hex([") + column + "]) AS [Bytes] FROM [Races] WHERE [Identifier] = 1", "Bytes")
-            .str();
-    };
+    const auto bytes = [](const char* column) { return kwztest::StoredBytes(s_suite.Path(), "Races", 1, column); };
 
     // Full fields take nothing of a paste or a drop and keep every letter; OK writes
     // every field as it was stored.
