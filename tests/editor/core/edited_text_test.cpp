@@ -1,6 +1,7 @@
 // What a field the user changes writes: the whole text in UTF-8 with every letter it
-// showed, and a list among them; a field or a list the user leaves as it is goes back
-// byte for byte.
+// showed, its line breaks as the text it replaces broke its lines (LF where that used LF
+// alone, CR LF otherwise), and a list among them; a field or a list the user leaves as it
+// is goes back byte for byte.
 #include <functional>
 
 #include "editor/character_dialogs/race_dialog.h"
@@ -14,7 +15,7 @@ using namespace kwztest;
 
 // The race's name and stereotype are fields of one line, its description one of several
 // lines; the user adds to the end of the letters the field shows and presses OK.
-TEST_F(RecordDialogTest, AChangedFieldIsWrittenWholeInUtf8) {
+TEST_F(RecordDialogTest, AChangedFieldIsWrittenWholeInUtf8WithTheLineBreaksOfTheTextItReplaces) {
     struct Case {
         const char* name;
         int field;
@@ -37,6 +38,21 @@ TEST_F(RecordDialogTest, AChangedFieldIsWrittenWholeInUtf8) {
         {"«É» of Windows-1252", IDC_TEXT_DESCRIPTION, "Description", "ABC9BB", "\xC2\xAB\xC3\x89\xC2\xBB", "!",
          "C2ABC389C2BB21"},
         {"a text of UTF-8", IDC_TEXT_DESCRIPTION, "Description", "537061C39F", "Spa\xC3\x9F", "!", "537061C39F21"},
+        {"CR LF kept", IDC_TEXT_DESCRIPTION, "Description", "6C696E65310D0A6C696E6532", "line1\nline2", "!",
+         "6C696E65310D0A6C696E653221"},
+        {"LF alone kept, also for a new line", IDC_TEXT_DESCRIPTION, "Description", "6C696E65310A6C696E6532",
+         "line1\nline2", "\n!", "6C696E65310A6C696E65320A21"},
+        {"Windows-1252 with CR LF", IDC_TEXT_DESCRIPTION, "Description", "436166E90D0A80",
+         "Caf\xC3\xA9\n\xE2\x82\xAC", "!", "436166C3A90D0AE282AC21"},
+        {"a new line in a text of one line: CR LF", IDC_TEXT_DESCRIPTION, "Description", "6162", "ab", "\ncd",
+         "61620D0A6364"},
+        {"breaks of both kinds become CR LF", IDC_TEXT_DESCRIPTION, "Description", "610D0A620A63", "a\nb\nc", "!",
+         "610D0A620D0A6321"},
+        {"a CR alone is a line break", IDC_TEXT_DESCRIPTION, "Description", "610D62", "a\nb", "!", "610D0A6221"},
+        {"Windows-1252 with CR LF left as it is", IDC_TEXT_DESCRIPTION, "Description", "436166E90D0A80",
+         "Caf\xC3\xA9\n\xE2\x82\xAC", "", "436166E90D0A80"},
+        {"breaks of both kinds left as they are", IDC_TEXT_DESCRIPTION, "Description", "610D0A620A630D64",
+         "a\nb\nc\nd", "", "610D0A620A630D64"},
         {"„Spaß“ left as it is", IDC_RACE_STEREOTYPE, "Stereotype", "845370" "61DF93", spass, "",
          "845370" "61DF93"},
     };

@@ -129,7 +129,8 @@ CRecordDialog::TypedText CRecordDialog::FitTyped(int id, const CString& text, in
 
     // Head and tail alone are a part of the text before, so the field takes them. The new
     // part is cut to the room the column leaves, then shortened while the column would
-    // still not take it (a sub-table's name may gain a prefix).
+    // still not take it (a sub-table's name may gain a prefix, a line break may be two
+    // characters once stored).
     const int room = std::max(m_controls[id].width - CharacterCount(ColumnText(id, EditedText(held, kept))), 0);
     CString added = FirstCharacters(CString(after.substr(head, after.size() - tail - head)), room);
     for (int count = CharacterCount(added); count > 0; added = FirstCharacters(added, --count))

@@ -1,4 +1,4 @@
-// Stored texts: their encoding, their letters, lengths and lists.
+// Stored texts: their encoding, their line breaks, their letters, lengths and lists.
 #include "editor/records/stored_text.h"
 
 #include <string>
@@ -27,15 +27,42 @@ size_t NextCharacter(std::string_view bytes, size_t at, TextEncoding encoding) {
     return at + (encoding == TextEncoding::Utf8 ? Utf8SequenceLength(bytes, at) : 1);
 }
 
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCrLf = "\r\n";
+
+// The line break an edit of stored writes: LF when stored breaks its lines with LF alone.
+std::string_view LineBreakOf(std::string_view stored) {
+    return stored.find('\n') != std::string_view::npos && stored.find('\r') == std::string_view::npos ? kLf : kCrLf;
+}
+
+// text with each line break (CR LF, or a CR or a LF alone) written as lineBreak.
+CString WithLineBreaks(const CString& text, std::string_view lineBreak) {
+    const std::string_view bytes = text.str();
+    if (lineBreak == kLf && bytes.find('\r') == std::string_view::npos) return text;
+    std::string written;
+    written.reserve(bytes.size());
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] != '\r' && bytes[at] != '\n') {
+            written += bytes[at];
+            continue;
+        }
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+        written += lineBreak;
+    }
+    return CString(std::move(written));
+}
+
 }  // namespace
 
 CString ShownText(const CString& stored) {
     const std::string_view bytes = stored.str();
-    return EncodingOf(bytes) == TextEncoding::Windows1252 ? CString(Win1252ToUtf8(bytes)) : stored;
+    if (EncodingOf(bytes) == TextEncoding::Windows1252) return WithLineBreaks(CString(Win1252ToUtf8(bytes)), kLf);
+    return WithLineBreaks(stored, kLf);
 }
 
 CString EditedText(const CString& stored, const CString& letters) {
-    return letters == ShownText(stored) ? stored : letters;
+    if (WithLineBreaks(letters, kLf) == ShownText(stored)) return stored;
+    return WithLineBreaks(letters, LineBreakOf(stored.str()));
 }
 
 int CharacterCount(const CString& stored) {

@@ -2,22 +2,27 @@
 // well-formed UTF-8 as a whole is UTF-8; any other text (another program wrote it in
 // Windows-1252) is Windows-1252 throughout, one letter a byte. That one decision gives
 // the letters shown, the characters a column's width counts and what an edit writes.
-// The editor keeps a stored text's bytes until the user changes its letters, so a text
-// nobody changed goes back to the database byte for byte.
+// Line breaks are stored as CR LF, as the system's own files hold them; a text that
+// breaks its lines with LF alone keeps LF. A field shows each line break as one LF, as
+// the widgets hold them. The editor keeps a stored text's bytes until the user changes
+// its letters, so a text nobody changed goes back to the database byte for byte.
 #pragma once
 #include <vector>
 
 #include "platform/cstring.h"
 
-// The letters stored shows, in UTF-8. A well-formed UTF-8 text comes back as it is.
+// The letters stored shows, in UTF-8, each line break (CR LF, or a CR or a LF alone) one
+// LF. A well-formed UTF-8 text without a CR comes back as it is.
 CString ShownText(const CString& stored);
 
-// What a field that held stored holds once the user leaves it showing letters (UTF-8):
-// stored itself while letters are the letters it shows, otherwise letters.
+// What a field that held stored holds once the user leaves it showing letters (UTF-8, a
+// line break as LF, CR LF or CR): stored itself while letters are the letters it shows;
+// otherwise letters in UTF-8, each line break LF when stored broke its lines with LF
+// alone, CR LF when it broke them otherwise, with both or with none.
 CString EditedText(const CString& stored, const CString& letters);
 
 // The number of characters of a stored text as its column counts them: a UTF-8 text's
-// characters, a Windows-1252 text's bytes.
+// characters, a Windows-1252 text's bytes; a CR LF is two.
 int CharacterCount(const CString& stored);
 // The longest start of text that holds at most count characters, as CharacterCount
 // counts them: it ends between two characters, never inside one.
