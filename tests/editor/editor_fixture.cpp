@@ -68,6 +68,21 @@ CString StoredText(const std::string& databasePath, const std::string& table, LO
                      column);
 }
 
+std::string StoredBytes(const std::string& databasePath, const std::string& table, LONG identifier,
+                        const char* column) {
+    return QueryText(databasePath,
+                     std::string("SELECT hex([") + column + "]) AS [Bytes] FROM [" + table +
+                         "] WHERE [Identifier] = " + std::to_string(identifier),
+                     "Bytes")
+        .str();
+}
+
+void StoreBytes(const std::string& databasePath, const std::string& table, LONG identifier, const char* column,
+                const std::string& hex) {
+    ExecuteOn(databasePath, "UPDATE [" + table + "] SET [" + column + "] = CAST(X'" + hex +
+                                "' AS TEXT) WHERE [Identifier] = " + std::to_string(identifier) + ";");
+}
+
 void SuiteDatabase::Make() {
     m_dir = std::make_unique<TempDir>();
     m_database = MakeEditorDatabase(m_dir->Path());

@@ -35,6 +35,12 @@ void ResetEditorDatabase(const std::string& databasePath);
 CString QueryText(const std::string& databasePath, const std::string& sql, const char* column);
 // A column of the row of table whose [Identifier] is identifier; "<no row>" when none is.
 CString StoredText(const std::string& databasePath, const std::string& table, LONG identifier, const char* column);
+// The same column's bytes in hexadecimal ("C3A9"); and bytes so written put into it as a
+// text, as another program may have stored them.
+std::string StoredBytes(const std::string& databasePath, const std::string& table, LONG identifier,
+                        const char* column);
+void StoreBytes(const std::string& databasePath, const std::string& table, LONG identifier, const char* column,
+                const std::string& hex);
 
 // The editor database a test suite shares: made in a folder of its own when the suite
 // starts, removed with the folder when it ends. Use() names it in the profile again (a

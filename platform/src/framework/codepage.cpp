@@ -118,6 +118,11 @@ bool Utf8ToWin1252(std::string_view text, std::string& out) {
     return true;
 }
 
+size_t Utf8SequenceLength(std::string_view text, size_t at) {
+    char32_t c;
+    return at < text.size() ? static_cast<size_t>(DecodeUtf8(text, at, c)) : 0;
+}
+
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());

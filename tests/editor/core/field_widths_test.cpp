@@ -158,10 +158,10 @@ TEST_F(RecordDialogTest, AColumnDeclaresAWidthOnlyByOneWholePositiveNumber) {
     }
 }
 
-// A width counts the characters of a UTF-8 text; a byte that is no part of a valid UTF-8
-// sequence (a text of another encoding) counts as one character of its own, as typed
-// and at OK alike.
-TEST_F(RecordDialogTest, AByteThatIsNoPartOfUtf8CountsAsOneCharacter) {
+// A width counts the characters of a UTF-8 text; a text that is not well-formed UTF-8 as
+// a whole (a text of another encoding) counts each of its bytes as one character, as
+// typed and at OK alike.
+TEST_F(RecordDialogTest, ATextThatIsNotUtf8AsAWholeCountsEachByteAsOneCharacter) {
     MakeSkillSubList(s_suite.Path(), "Skills-Five", "TEXT(5)");
     struct Case {
         const char* name;
@@ -176,8 +176,8 @@ TEST_F(RecordDialogTest, AByteThatIsNoPartOfUtf8CountsAsOneCharacter) {
         {"four-byte signs", Letters(5, "\xF0\x9D\x84\x9E"), 5},
         {"the highest code point", Letters(5, "\xF4\x8F\xBF\xBF"), 5},
         {"lone continuation bytes (Windows-1252 pound signs)", Letters(6, "\xA3"), 6},
-        {"a valid sign before lone continuation bytes", "\xE9\xA0\xA0\xA0\xA0\xA0\xA0", 5},
-        {"the same with one byte more", "\xE9\xA0\xA0\xA0\xA0\xA0\xA0\xA0", 6},
+        {"a UTF-8 sign in a UTF-8 text", "\xE9\xA0\xA0" "abcd", 5},
+        {"the same sign in a text of Windows-1252", "\xE9\xA0\xA0" "ab\xA3", 6},
         {"a sequence cut short by a letter", "\xE2\x82" "abcd", 6},
         {"a sequence cut short by the end", "abcd\xE2\x82", 6},
         {"a lead byte before a lead byte", Letters(6, "\xE9"), 6},

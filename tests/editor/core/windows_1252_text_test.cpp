@@ -37,18 +37,13 @@ protected:
         ExecuteOn(s_suite.Path(), kRaceOfWindows1252);
     }
     // The bytes of a column of race 1, in hexadecimal.
-    static std::string RaceBytes(const char* column) {
-        return QueryText(s_suite.Path(),
-                         std::string("SELECT hex([") + column + "]) AS [Bytes] FROM [Races] WHERE [Identifier] = 1",
-                         "Bytes")
-            .str();
-    }
+    static std::string RaceBytes(const char* column) { return StoredBytes(s_suite.Path(), "Races", 1, column); }
 };
 
-// Each byte of no UTF-8 sequence is the letter Windows-1252 gives it (the five bytes the
-// code page leaves undefined the control characters of their number); well-formed
-// sequences stay as they are.
-TEST(StoredText, ATextShowsEachByteOfNoUtf8SequenceAsItsWindows1252Letter) {
+// A text of well-formed UTF-8 shows as it stands; in any other text each byte is the
+// letter Windows-1252 gives it (the five bytes the code page leaves undefined the control
+// characters of their number), a UTF-8 sequence among them too.
+TEST(StoredText, ATextThatIsNotUtf8AsAWholeShowsEachByteAsItsWindows1252Letter) {
     struct Case {
         const char* name;
         CString stored;
@@ -60,8 +55,10 @@ TEST(StoredText, ATextShowsEachByteOfNoUtf8SequenceAsItsWindows1252Letter) {
         {"a pound sign of Windows-1252", "ab\xA3" "de", kAbPoundDe},
         {"the euro sign and an accented letter", "Caf\xE9 \x80", kCafeEuro},
         {"an undefined byte", "\x81", "\xC2\x81"},
-        {"UTF-8 beside Windows-1252", "\xC3\xA9\xE9", "\xC3\xA9\xC3\xA9"},
+        {"a UTF-8 sequence beside Windows-1252", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
         {"a sequence cut short", "\xE2\x82" "a", "\xC3\xA2\xE2\x80\x9A" "a"},
+        // Bytes that form UTF-8 as a whole are read as UTF-8, whoever wrote them.
+        {"Windows-1252 bytes that are well-formed UTF-8", "\xDF\x93", "\xDF\x93"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -537,12 +537,13 @@ TEST_F(RecordDialogWindowTest, AFieldOfSeveralLinesStopsAtItsColumnsWidthToo) {
 
 // A paste longer than the field's room, with Ctrl+V on the field a person has clicked:
 // what fits goes in where the cursor stood, the rest is cut, in fields of one line and
-// of several alike.
+// of several alike. A line break takes two characters of the column, as it is stored
+// as CR LF.
 TEST_F(RecordDialogWindowTest, APasteLongerThanAFieldGoesInAsFarAsItFits) {
     kwztest::ExecuteOn(s_suite.Path(), kRacesWithNarrowDescriptions);
     window->OnCommand(ID_EDITORS_RACE);
     const QString name = "Dw" + QString(45, 'p') + "arf";
-    const QString description = "Tall folk\nwho keeps.";
+    const QString description = "Tall folk\nwho keep.";
     Press(IDC_ADD_BTN, [&](CRecordDialogView& race) {
         auto* line = race.ControlAs<QLineEdit>(IDC_RACE_NAME);
         Type(race, IDC_RACE_NAME, "Dwarf");
@@ -554,7 +555,7 @@ TEST_F(RecordDialogWindowTest, APasteLongerThanAFieldGoesInAsFarAsItFits) {
         Type(race, IDC_TEXT_DESCRIPTION, "Tall.");
         PasteAt(*text, 4, " folk\nwho keeps to the hills");
         EXPECT_EQ(text->toPlainText(), description);
-        EXPECT_EQ(text->textCursor().position(), 19);
+        EXPECT_EQ(text->textCursor().position(), 18);
 
         Choose(race, IDC_CATEGORY, "All");
         Type(race, IDC_RACE_KIT_FILE, "x.kit");
@@ -563,7 +564,48 @@ TEST_F(RecordDialogWindowTest, APasteLongerThanAFieldGoesInAsFarAsItFits) {
         EXPECT_FALSE(race.isVisible());
     });
     EXPECT_EQ(Stored("Races", 1, "ID"), CString(name.toStdString()));
-    EXPECT_EQ(Stored("Races", 1, "Description"), CString(description.toStdString()));
+    EXPECT_EQ(Stored("Races", 1, "Description"), "Tall folk\r\nwho keep.");
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// The race's description, a field of several lines, shows each line break of the stored
+// text as one; the person types at its end and presses OK. The field writes its line
+// breaks as CR LF, the system's own form, or as LF where the stored text broke its lines
+// with LF alone; a text of Windows-1252 keeps its letters, written in UTF-8.
+TEST_F(RecordDialogWindowTest, AFieldOfSeveralLinesKeepsItsLineBreaks) {
+    struct Case {
+        const char* name;
+        const char* stored;  // bytes, in hexadecimal
+        QString shown;
+        bool newLine;  // Enter pressed before typing
+        QString typed;
+        const char* written;
+        const char* picture;  // of the dialog as it opens; none for nullptr
+    };
+    const Case cases[] = {
+        {"CR LF", "6C696E65310D0A6C696E6532", "line1\nline2", false, "!", "6C696E65310D0A6C696E653221", nullptr},
+        {"LF alone", "6C696E65310A6C696E6532", "line1\nline2", true, "!", "6C696E65310A6C696E65320A21", nullptr},
+        {"Windows-1252 with CR LF", "436166E90D0A80", "Caf\u00E9\n\u20AC", false, "!", "436166C3A90D0AE282AC21",
+         "race_windows_1252_crlf"},
+        {"a line added to a text of one line", "6C696E6531", "line1", true, "line2", "6C696E65310D0A6C696E6532", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kwztest::StoreBytes(s_suite.Path(), "Races", 1, "Description", c.stored);
+        window->OnCommand(ID_EDITORS_RACE);
+        Press(IDC_EDIT_BTN, [&](CRecordDialogView& race) {
+            auto* text = race.ControlAs<QPlainTextEdit>(IDC_TEXT_DESCRIPTION);
+            EXPECT_EQ(text->toPlainText(), c.shown);
+            if (c.picture) Picture(race, c.picture);
+            kwztest::ClickAsPerson(*text);
+            QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+            if (c.newLine) QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, c.typed);
+            Click(race, IDOK);
+            EXPECT_FALSE(race.isVisible());
+        });
+        EXPECT_EQ(kwztest::StoredBytes(s_suite.Path(), "Races", 1, "Description"), c.written);
+    }
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
@@ -592,12 +634,7 @@ TEST_F(RecordDialogWindowTest, ATextOfWindows1252ShowsItsLettersAndKeepsThem) {
     EXPECT_EQ(Shown(1), abPoundDe);
     EXPECT_EQ(Shown(4), cafeEuro);
 
-    const auto bytes = [](const char* column) {
-        return kwztest::QueryText(
-                   s_suite.Path(),
-                   std::string("SELECT hex([") + column + "]) AS [Bytes] FROM [Races] WHERE [Identifier] = 1", "Bytes")
-            .str();
-    };
+    const auto bytes = [](const char* column) { return kwztest::StoredBytes(s_suite.Path(), "Races", 1, column); };
 
     // Full fields take nothing of a paste or a drop and keep every letter; OK writes
     // every field as it was stored.

@@ -242,7 +242,7 @@ bool CAddAdDisadDlg::BuildCost() {
                 MessageBox(kTooFewSelections);
                 return false;
             }
-            m_strCost = StoreList(m_lstCosts);
+            m_strCost = StoreList(m_strCost, m_lstCosts);
             break;
         case CostForm::Variable: m_strCost = "Variable"; break;
     }

@@ -91,7 +91,7 @@ CString CAddSkillDlg::StoreGroups() const {
         const CString code = unknown ? entry : GetSkillGroupCode(entry);
         codes.push_back(code == kBadEntry ? entry : code);
     }
-    return JoinStoredList(codes);
+    return JoinStoredList(m_strGroups, codes);
 }
 
 void CAddSkillDlg::OnSelChange(int id) {

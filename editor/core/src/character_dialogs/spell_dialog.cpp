@@ -95,7 +95,7 @@ RecordWrite CAddSpellDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strStyle = m_cbStyle.GetSelectedText();
     m_strSkillType = m_cbSkillType.GetSelectedText();
-    m_strColleges = StoreList(m_lstColleges);
+    m_strColleges = StoreList(m_strColleges, m_lstColleges);
     auto table = std::make_unique<TBL_Spells>();
     table->SetDatabase(EDITOR_DATABASE);
     table->SetID(m_strDescription);

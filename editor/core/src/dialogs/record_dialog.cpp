@@ -95,13 +95,14 @@ void CRecordDialog::OnInitDialog() {
 
 void CRecordDialog::SetText(int id, const CString& text) {
     CString& held = m_controls[id].text;
-    if (text != ShownText(held)) held = text;
+    held = EditedText(held, text);
 }
 
 bool CRecordDialog::AcceptsTyped(int id, const CString& text) const {
     const ControlState& state = m_controls[id];
     if (state.width <= 0) return true;
-    return CharacterCount(ColumnText(id, text)) <= state.width || CharacterCount(text) <= CharacterCount(state.text);
+    const CString stored = EditedText(state.text, text);
+    return CharacterCount(ColumnText(id, stored)) <= state.width || CharacterCount(stored) <= CharacterCount(state.text);
 }
 
 CRecordDialog::TypedText CRecordDialog::FitTyped(int id, const CString& text, int end) const {
@@ -109,7 +110,8 @@ CRecordDialog::TypedText CRecordDialog::FitTyped(int id, const CString& text, in
     // The text before the change, in the letters it shows as the text after it does, and
     // the text after it share a head and a tail; the tail lies behind the end of the
     // change, and each ends between two characters.
-    const CString shownBefore = ShownText(m_controls[id].text);
+    const CString& held = m_controls[id].text;
+    const CString shownBefore = ShownText(held);
     const std::string_view before = shownBefore.str();
     const std::string_view after = text.str();
     const size_t changeEnd = std::min(static_cast<size_t>(std::max(end, 0)), after.size());
@@ -127,8 +129,9 @@ CRecordDialog::TypedText CRecordDialog::FitTyped(int id, const CString& text, in
 
     // Head and tail alone are a part of the text before, so the field takes them. The new
     // part is cut to the room the column leaves, then shortened while the column would
-    // still not take it (a sub-table's name may gain a prefix).
-    const int room = std::max(m_controls[id].width - CharacterCount(ColumnText(id, kept)), 0);
+    // still not take it (a sub-table's name may gain a prefix, a line break may be two
+    // characters once stored).
+    const int room = std::max(m_controls[id].width - CharacterCount(ColumnText(id, EditedText(held, kept))), 0);
     CString added = FirstCharacters(CString(after.substr(head, after.size() - tail - head)), room);
     for (int count = CharacterCount(added); count > 0; added = FirstCharacters(added, --count))
         if (AcceptsTyped(id, headText + added + tailText))
@@ -233,7 +236,9 @@ void CRecordDialog::LoadList(CListBox& list, const CString& stored) {
     for (const CString& entry : SplitStoredList(stored)) list.AddString(entry);
 }
 
-CString CRecordDialog::StoreList(const CListBox& list) { return JoinStoredList(list.Entries()); }
+CString CRecordDialog::StoreList(const CString& stored, const CListBox& list) {
+    return JoinStoredList(stored, list.Entries());
+}
 
 const SpinnerNumber& CRecordDialog::NumberRow(int valueId) const {
     for (const SpinnerNumber& number : SpinnerNumbers())

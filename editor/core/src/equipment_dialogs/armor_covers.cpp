@@ -34,9 +34,10 @@ ArmorCovers ReadArmorCovers(const CString& storedCovers) {
     return covers;
 }
 
-CString ArmorCoversText(std::span<const CString> names, std::span<const CString> unnamedLocations) {
+CString ArmorCoversText(const CString& storedCovers, std::span<const CString> names,
+                        std::span<const CString> unnamedLocations) {
     std::vector<CString> pieces;
     for (const CString& name : names) pieces.push_back(GetCoverLocations(name));
     pieces.insert(pieces.end(), unnamedLocations.begin(), unnamedLocations.end());
-    return JoinStoredList(pieces);
+    return JoinStoredList(storedCovers, pieces);
 }

@@ -30,5 +30,7 @@ struct ArmorCovers {
     std::vector<CString> unnamedLocations;
 };
 ArmorCovers ReadArmorCovers(const CString& storedCovers);
-// The covers text: each name's locations in the names' order, then the kept locations.
-CString ArmorCoversText(std::span<const CString> names, std::span<const CString> unnamedLocations);
+// The covers text in place of storedCovers: each name's locations in the names' order,
+// then the kept locations (JoinStoredList: the stored text while the letters are its own).
+CString ArmorCoversText(const CString& storedCovers, std::span<const CString> names,
+                        std::span<const CString> unnamedLocations);

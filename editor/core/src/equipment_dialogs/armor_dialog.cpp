@@ -149,7 +149,7 @@ RecordWrite CAddArmorDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strLegality = m_cbLegality.GetSelectedText();
     m_strTechLevel = m_cbTechLevel.GetSelectedText();
-    if (!CoversKept()) m_strCovers = ArmorCoversText(m_lstCovers.Entries(), m_unnamedLocations);
+    if (!CoversKept()) m_strCovers = ArmorCoversText(m_strCovers, m_lstCovers.Entries(), m_unnamedLocations);
     auto table = std::make_unique<TBL_Armor>();
     table->SetDatabase(EDITOR_DATABASE);
     table->SetID(m_strDescription);

@@ -197,7 +197,7 @@ RecordWrite CAddWeaponDlg::PrepareWrite() {
     m_strCategory = m_cbCategory.GetSelectedText();
     m_strLegality = m_cbLegality.GetSelectedText();
     m_strTechLevel = m_cbTechLevel.GetSelectedText();
-    m_strDamage = StoreList(m_lstDamage);
+    m_strDamage = StoreList(m_strDamage, m_lstDamage);
     auto table = std::make_unique<TBL_Weapons>();
     table->SetDatabase(EDITOR_DATABASE);
     table->SetID(m_strDescription);

@@ -92,9 +92,11 @@ public:
 
     // What the user does, as a view passes it on.
     void OnInitDialog();
-    // The text of a field as the user leaves it, in UTF-8. A text that shows the letters
-    // the field shows already leaves the field as it is, so a stored text of another
-    // encoding keeps its bytes until its letters change.
+    // The text of a field as the user leaves it: its letters in UTF-8, a line break as LF
+    // (or CR LF). The field takes it as EditedText does: a text that shows the letters the
+    // field shows already leaves the field as it is, so a stored text keeps its bytes
+    // until its letters change, and a changed one is held whole in UTF-8 with the line
+    // breaks of the text it replaces.
     void SetText(int id, const CString& text);
     // Picks an entry of a list or combo box (-1 for none); a combo box reports the change.
     void SetSelection(int id, int index);
@@ -103,14 +105,15 @@ public:
     void OnVScroll(int scrollBarId, int code);
 
     // Whether edit field id may take text as the user types or pastes it (asked before
-    // the field takes it): a text that fits the field's column once it is stored, or one
-    // no longer than the field holds now, so that a longer text loaded into it can be
-    // shortened. OK checks every text against its column in any case.
+    // the field takes it): a text that fits the field's column once it is stored (its
+    // line breaks as SetText stores them), or one no longer than the field holds now, so
+    // that a longer text loaded into it can be shortened. OK checks every text against
+    // its column in any case.
     bool AcceptsTyped(int id, const CString& text) const;
 
     // A change the user makes to edit field id (typing, a paste, a drop): text is the
-    // field's text after it, as its letters are shown, in UTF-8, the changed part ending
-    // at byte end. What the field cannot take whole it takes as an edit field with a text
+    // field's text after it, as its letters are shown (ShownText: UTF-8, a line break one
+    // LF), the changed part ending at byte end. What the field cannot take whole it takes as an edit field with a text
     // limit takes a paste: the start of the new part that fits goes in, the rest is cut,
     // and no letter the field showed before changes. The text the field takes, and the
     // byte where its new part now ends (for the cursor).
@@ -163,11 +166,13 @@ protected:
 
     // List fields: "<<" adds a candidate unless the list holds it already (compared as a
     // whole without regard to case: then the duplicate message); ">>" removes the
-    // selected entry. A stored list is split at "/" into entries and joined back.
+    // selected entry. A stored list is split at "/" into entries, in the letters they
+    // show, and joined back in place of the stored text: as it was while the entries show
+    // its letters, else in UTF-8.
     void AddListEntry(CListBox& list, const CString& candidate, const char* duplicateMessage);
     void RemoveListEntry(CListBox& list);
     void LoadList(CListBox& list, const CString& stored);
-    static CString StoreList(const CListBox& list);
+    static CString StoreList(const CString& stored, const CListBox& list);
 
     // Spinner numbers: set in units or from a stored number, read as a number or as the
     // text the field shows, shown. A stored number the field cannot hold (too large for
