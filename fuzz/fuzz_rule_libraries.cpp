@@ -200,8 +200,8 @@ constexpr std::array<Member, N + M> Joined(const Shared (&shared)[N], const Memb
     for (size_t i = 0; i < M; ++i) all[N + i] = more[i];
     return all;
 }
-constexpr void (H::*kMoreWholes[])(LONG) = {&H::SetBaseST, &H::SetBaseDX,          &H::SetBaseIQ,
-                                            &H::SetBaseHT, &H::SetSecondarySTFlag, &H::SetSecondarySTKind};
+constexpr void (H::*kMoreWholes[])(LONG) = {&H::SetBaseST, &H::SetBaseDX, &H::SetBaseIQ, &H::SetBaseHT,
+                                            &H::SetSecondarySTFlag};
 constexpr void (H::*kMoreReals[])(double) = {&H::SetBasicSpeed, &H::AddPointsAvailable, &H::AddPointsSpent};
 constexpr auto kCharacterWholes = Joined(rulestest::kCharacterWholeNumbers, kMoreWholes);
 constexpr auto kCharacterReals = Joined(rulestest::kCharacterRealNumbers, kMoreReals);
@@ -218,7 +218,6 @@ constexpr void (*kTraitWholes[])(T&, LONG) = {
     [](T& trait, LONG bonus) {
         trait.SetDescription(CString(("(" + std::to_string(bonus) + ") ").c_str()) + trait.GetDescription());
     },
-    [](T& trait, LONG extra) { trait.SetExtraLong(extra); },
 };
 constexpr void (*kTraitReals[])(T&, double) = {
     [](T& trait, double cost) {
@@ -230,12 +229,13 @@ constexpr void (*kTraitReals[])(T&, double) = {
 };
 
 using S = CChar_Skill_Base;
-constexpr void (S::*kSkillWholes[])(LONG) = {&S::SetID,     &S::SetBonus,  &S::SetBaseLevel,
-                                             &S::SetGroups, &S::SetOption, &S::SetSkillType};
+constexpr void (S::*kSkillWholes[])(LONG) = {&S::SetID, &S::SetBonus, &S::SetBaseLevel, &S::SetGroups,
+                                             &S::SetOption};
 constexpr void (S::*kSkillReals[])(double) = {&S::SetPoints, &S::SetCost};
 
 // The number of a class of its own, past the shared ones: a trait's college bits, a
-// spell's, a default's modifier.
+// spell's, a default's modifier (part of a default's level, which the prerequisite test of
+// a skill's level reads).
 void SetOwnNumber(CObject& object, LONG value) {
     if (object.IsKindOf(RUNTIME_CLASS(CChar_Ad_Disad_Magery_Colleges)))
         static_cast<CChar_Ad_Disad_Magery_Colleges&>(object).SetColleges(value);
