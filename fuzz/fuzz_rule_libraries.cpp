@@ -2,10 +2,10 @@
 // character (attributes, Basic Speed, the host's switches, lists of advantages,
 // disadvantages, skills of every kind and spells with any IDs, books, list codes, levels,
 // costs, variants and descriptions) and a candidate, sets any number the rules read (the
-// character's attributes, modifiers and bonuses, the items' levels, bonuses, costs and
-// points, the IQs of the update) to any value, up to the ends of its range, and calls
-// every entry point of the three libraries with the switch on, while every message box is
-// answered at random.
+// character's attributes, modifiers and bonuses, the skill in its single-skill slot, the
+// items' levels, description bonuses, bonuses, costs and points, the IQs of the update) to
+// any value, up to the ends of its range, and calls every entry point of the three
+// libraries with the switch on, while every message box is answered at random.
 // Any input must end without a crash, a hang, a leak or undefined behaviour. The
 // libraries are loaded from the build's lib/ folder as the host loads them, so whatever
 // tables they hold are fuzzed.
@@ -18,15 +18,16 @@
 // An item: kind b (its class, and the list it is filed in) | book b | ID | list code b |
 // cost: number | level s | variant: ID, book b | text b (length), then the bytes.
 // A setting puts any value into one number the rules read: whom b (the character with the
-// IQs of the update, an item, or the candidate) | which b | whole or number.
+// IQs of the update, an item, the candidate, or the skill in the character's single-skill
+// slot, which an ID other than 0 fills) | which b | whole or number.
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "fuzz_surroundings.h"
@@ -199,16 +200,25 @@ constexpr std::array<Member, N + M> Joined(const Shared (&shared)[N], const Memb
     for (size_t i = 0; i < M; ++i) all[N + i] = more[i];
     return all;
 }
-constexpr void (H::*kMoreWholes[])(LONG) = {&H::SetBaseST, &H::SetBaseDX,          &H::SetBaseIQ,
-                                            &H::SetBaseHT, &H::SetSecondarySTFlag, &H::SetSecondarySTKind};
+constexpr void (H::*kMoreWholes[])(LONG) = {&H::SetBaseST, &H::SetBaseDX, &H::SetBaseIQ, &H::SetBaseHT,
+                                            &H::SetSecondarySTFlag};
 constexpr void (H::*kMoreReals[])(double) = {&H::SetBasicSpeed, &H::AddPointsAvailable, &H::AddPointsSpent};
 constexpr auto kCharacterWholes = Joined(rulestest::kCharacterWholeNumbers, kMoreWholes);
 constexpr auto kCharacterReals = Joined(rulestest::kCharacterRealNumbers, kMoreReals);
 constexpr size_t kCharacterNumbers = std::size(kCharacterWholes) + std::size(kCharacterReals);
 
 using T = CChar_Ad_Disad;
-constexpr void (T::*kTraitWholes[])(LONG) = {&T::SetID, &T::SetLevel, &T::SetSubOption, &T::SetLinkedID,
-                                             &T::SetExtraLong};
+constexpr void (*kTraitWholes[])(T&, LONG) = {
+    [](T& trait, LONG id) { trait.SetID(id); },
+    [](T& trait, LONG level) { trait.SetLevel(level); },
+    [](T& trait, LONG variant) { trait.SetSubOption(variant); },
+    [](T& trait, LONG id) { trait.SetLinkedID(id); },
+    // The description bonus, the number in the description's first parentheses: put in
+    // front of the text, so that the rest of it stays as the input made it.
+    [](T& trait, LONG bonus) {
+        trait.SetDescription(CString(("(" + std::to_string(bonus) + ") ").c_str()) + trait.GetDescription());
+    },
+};
 constexpr void (*kTraitReals[])(T&, double) = {
     [](T& trait, double cost) {
         trait.SetCost(cost);
@@ -219,12 +229,13 @@ constexpr void (*kTraitReals[])(T&, double) = {
 };
 
 using S = CChar_Skill_Base;
-constexpr void (S::*kSkillWholes[])(LONG) = {&S::SetID,     &S::SetBonus,  &S::SetBaseLevel,
-                                             &S::SetGroups, &S::SetOption, &S::SetSkillType};
+constexpr void (S::*kSkillWholes[])(LONG) = {&S::SetID, &S::SetBonus, &S::SetBaseLevel, &S::SetGroups,
+                                             &S::SetOption};
 constexpr void (S::*kSkillReals[])(double) = {&S::SetPoints, &S::SetCost};
 
 // The number of a class of its own, past the shared ones: a trait's college bits, a
-// spell's, a default's modifier.
+// spell's, a default's modifier (part of a default's level, which the prerequisite test of
+// a skill's level reads).
 void SetOwnNumber(CObject& object, LONG value) {
     if (object.IsKindOf(RUNTIME_CLASS(CChar_Ad_Disad_Magery_Colleges)))
         static_cast<CChar_Ad_Disad_Magery_Colleges&>(object).SetColleges(value);
@@ -235,20 +246,12 @@ void SetOwnNumber(CObject& object, LONG value) {
 }
 
 // Number `which` of object: its whole numbers, its real ones, then its own; the value is
-// read as the number's kind.
-template <class Object, size_t Wholes, class Real, size_t Reals>
-void SetNumber(Input& in, Object& object, uint8_t which, void (Object::*const (&wholes)[Wholes])(LONG),
-               const Real (&reals)[Reals]) {
+// read as the number's kind. A setter is a member or a function of the object.
+template <class Object, class Whole, size_t Wholes, class Real, size_t Reals>
+void SetNumber(Input& in, Object& object, uint8_t which, const Whole (&wholes)[Wholes], const Real (&reals)[Reals]) {
     const size_t field = which % (Wholes + Reals + 1);
-    if (field < Wholes) return (object.*wholes[field])(in.Whole());
-    if (field < Wholes + Reals) {
-        const double value = in.Number();
-        if constexpr (std::is_member_function_pointer_v<Real>)
-            (object.*reals[field - Wholes])(value);
-        else
-            reals[field - Wholes](object, value);
-        return;
-    }
+    if (field < Wholes) return std::invoke(wholes[field], object, in.Whole());
+    if (field < Wholes + Reals) return std::invoke(reals[field - Wholes], object, in.Number());
     SetOwnNumber(object, in.Whole());
 }
 
@@ -349,6 +352,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::vector<CObject*> settable = items;
     if (fresh) settable.push_back(fresh.get());
+    settable.push_back(character->GetSkillSlotA());
     while (!in.AtEnd()) ApplySetting(in, *character, iq, settable);
 
     lib.possessAd(handedIn, character.get(), candidate, 1);

@@ -100,10 +100,11 @@ struct SpeedCharacter : CChar_Character {
     void SetBasicSpeed(double speed) { m_dBasicSpeed = speed; }
 };
 
-// The character's numbers that the rules read and change, besides the attributes' base
-// values: the attribute modifiers, the secondary ST, the tech level, the mental-skill bonus
-// level and every defence, reaction and check bonus; and the real ones, the Basic Speed
-// and Move bonuses, the skill speed bonus, the Move multiplier and limit.
+// The character's numbers that the rules read, besides the attributes' base values: the
+// attribute modifiers, the secondary ST, the tech level, the mental-skill bonus level and
+// every defence, reaction and check bonus; and the real ones, the Basic Speed and Move
+// bonuses and the Move multiplier. (The rules set the skill speed bonus, the Move limit and
+// the kind of secondary ST without reading them.)
 using CharacterWhole = void (CChar_Character::*)(LONG);
 using CharacterReal = void (CChar_Character::*)(double);
 // clang-format off
@@ -120,8 +121,7 @@ inline constexpr CharacterWhole kCharacterWholeNumbers[] = {
     &CChar_Character::SetMentalStunCheckBonus, &CChar_Character::SetPhysicalStunCheckBonus,
     &CChar_Character::SetCripplingInjuryCheckBonus};
 inline constexpr CharacterReal kCharacterRealNumbers[] = {
-    &CChar_Character::SetBasicSpeedBonus, &CChar_Character::SetMoveBonus, &CChar_Character::SetSkillSpeedBonus,
-    &CChar_Character::SetMoveMultiplier, &CChar_Character::SetMoveLimit};
+    &CChar_Character::SetBasicSpeedBonus, &CChar_Character::SetMoveBonus, &CChar_Character::SetMoveMultiplier};
 // clang-format on
 
 // The possession library's refusal texts, after the row's display name.

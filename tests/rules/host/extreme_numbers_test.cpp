@@ -1,9 +1,10 @@
 // The three rule libraries on characters whose numbers are at the ends of their range, as
 // a character file or a host may hold them: every bonus, level, attribute, modifier and
 // description bonus at one whole extreme, every cost and point at one real extreme. Every
-// entry point runs over the books' items at each extreme; the sanitizer build (which runs
-// this test as every other) stops at any arithmetic that overflows. The rules wrap as the
-// host's 32-bit LONG does; the IQ update's results are checked by value.
+// entry point runs over the books' items at each extreme, on a character (its skills, its
+// traits and the skill in its single-skill slot) at each extreme; the sanitizer build
+// (which runs this test as every other) stops at any arithmetic that overflows. The rules
+// wrap as the host's 32-bit LONG does; the IQ update's results are checked by value.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ const HeldTraits kHeldTraits[] = {
 };
 constexpr LONG kSkillModifier = 95;
 constexpr LONG kLinkedDisadvantage = 51;
+// The skill a host put in the character's single-skill slot (any ID but 0 fills it), whose
+// bonus advantage 22 of book #5 raises.
+constexpr LONG kSlotSkill = 120;
 
 // The skills of book #5 whose bonus follows the IQ band.
 constexpr LONG kIQBandSkills[] = {20, 25, 77, 78};
@@ -147,71 +151,85 @@ private:
     KWZMessageBoxHandler m_previousBoxes;
 };
 
-// Each item is filed, run through its kind's three entry points with the numbers at the
-// extreme, and taken out again; then the IQ update runs from every extreme IQ to this one.
+// The character holds its numbers at one extreme while each item is filed, run through its
+// kind's three entry points with its own numbers at each extreme, and taken out again;
+// then the IQ update runs from every extreme IQ to the character's. Both sides run over
+// every extreme because a rule that adds an item's number to the character's overflows
+// only where the two lie apart: description bonus plus level at one extreme is small once
+// wrapped (at 2^31 - 1 it is -2), so at the same extreme the sum stays in range.
 TEST_F(ExtremeNumbers, EveryEntryPointRunsOverTheBooksItemsAtEveryExtreme) {
-    for (const Extreme& e : kExtremes) {
-        SCOPED_TRACE(testing::Message() << "at " << e.whole << " and " << e.real);
+    for (const Extreme& held : kExtremes) {
+        SCOPED_TRACE(testing::Message() << "the character at " << held.whole << " and " << held.real);
         SpeedCharacter character;
+        std::vector<CChar_Skill_Base*> heldSkills{character.GetSkillSlotA()};
+        character.GetSkillSlotA()->SetID(kSlotSkill);
         std::vector<CChar_Skill_Base*> bandSkills;
         for (const auto& [book, ids] : kHeldSkills)
             for (LONG id = 0; id < ids; ++id) {
-                CChar_Skill_Base* held = File(character.GetSkills(), Skill<CChar_Skill_Base>(*book, id, e));
-                if (*book == BOOK_5 && std::ranges::count(kIQBandSkills, id)) bandSkills.push_back(held);
+                heldSkills.push_back(File(character.GetSkills(), Skill<CChar_Skill_Base>(*book, id, held)));
+                if (*book == BOOK_5 && std::ranges::count(kIQBandSkills, id)) bandSkills.push_back(heldSkills.back());
             }
+        std::vector<CChar_Ad_Disad*> heldTraits;
         std::vector<CChar_Ad_Disad*> linkedTraits;
         for (const auto& [book, listCode, ids] : kHeldTraits)
             for (LONG id : ids) {
                 if (id == 0) break;
-                CChar_Ad_Disad* held = File(ListOf(character, *listCode), Trait(*listCode, *book, id, e));
+                heldTraits.push_back(File(ListOf(character, *listCode), Trait(*listCode, *book, id, held)));
                 if (*book == BOOK_1 && (id == kSkillModifier || id == kLinkedDisadvantage))
-                    linkedTraits.push_back(held);
+                    linkedTraits.push_back(heldTraits.back());
             }
 
-        auto runSkills = [&](CChar_Skill_Base& item, CObArray* list, std::span<const BookIds> books) {
-            for (const auto& [book, ids] : books)
-                for (LONG id = 0; id < ids; ++id) {
-                    item.SetSource(*book);
-                    item.SetID(id);
-                    SetNumbers(item, e);
-                    SetNumbers(character, e);
-                    for (CChar_Ad_Disad* linked : linkedTraits) {
-                        linked->SetLinkedID(id);
-                        linked->SetLinkedSource(*book);
-                    }
-                    list->Add(&item);
-                    possessSkill(&character, &item, 1);
-                    prereqSkill(list, &character, &item, 1);
-                    EXPECT_EQ(specCalcSkill(&character, &item, 1), 1);
-                    TakeOut(list, &item);
-                }
-        };
-        runSkills(*Skill<CChar_Skill_Base>(BOOK_5, 0, e), character.GetSkills(), kSkillBooks);
-        runSkills(*Skill<CChar_Skill_Spell>(BOOK_5, 0, e), character.GetSpells(), kSpellBooks);
+        for (const Extreme& e : kExtremes) {
+            SCOPED_TRACE(testing::Message() << "the items at " << e.whole << " and " << e.real);
+            // What the items before changed goes back to the extreme.
+            for (CChar_Skill_Base* skill : heldSkills) SetNumbers(*skill, held);
+            for (CChar_Ad_Disad* trait : heldTraits) SetNumbers(*trait, held);
 
-        const std::unique_ptr<CChar_Ad_Disad> trait = Trait(LIST_AD, BOOK_5, 0, e);
-        trait->SetLinkedID(kIQBandSkills[0]);  // the skill a racial skill item names
-        trait->SetLinkedSource(BOOK_5);
-        for (const auto& [book, ids] : kTraitBooks)
-            for (const CString* listCode : kTraitListCodes)
-                for (LONG id = 0; id < ids; ++id) {
-                    trait->SetSource(*book);
-                    trait->SetTypeCode(*listCode);
-                    trait->SetID(id);
-                    SetNumbers(*trait, e);
-                    SetNumbers(character, e);
-                    CObArray* list = ListOf(character, *listCode);
-                    list->Add(trait.get());
-                    possessAd(list, &character, trait.get(), 1);
-                    prereqAd(list, &character, trait.get(), 1);
-                    EXPECT_EQ(specCalcAd(&character, trait.get(), 1, false), 1);
-                    TakeOut(list, trait.get());
-                }
+            auto runSkills = [&](CChar_Skill_Base& item, CObArray* list, std::span<const BookIds> books) {
+                for (const auto& [book, ids] : books)
+                    for (LONG id = 0; id < ids; ++id) {
+                        item.SetSource(*book);
+                        item.SetID(id);
+                        SetNumbers(item, e);
+                        SetNumbers(character, held);
+                        for (CChar_Ad_Disad* linked : linkedTraits) {
+                            linked->SetLinkedID(id);
+                            linked->SetLinkedSource(*book);
+                        }
+                        list->Add(&item);
+                        possessSkill(&character, &item, 1);
+                        prereqSkill(list, &character, &item, 1);
+                        EXPECT_EQ(specCalcSkill(&character, &item, 1), 1);
+                        TakeOut(list, &item);
+                    }
+            };
+            runSkills(*Skill<CChar_Skill_Base>(BOOK_5, 0, e), character.GetSkills(), kSkillBooks);
+            runSkills(*Skill<CChar_Skill_Spell>(BOOK_5, 0, e), character.GetSpells(), kSpellBooks);
+
+            const std::unique_ptr<CChar_Ad_Disad> trait = Trait(LIST_AD, BOOK_5, 0, e);
+            trait->SetLinkedID(kIQBandSkills[0]);  // the skill a racial skill item names
+            trait->SetLinkedSource(BOOK_5);
+            for (const auto& [book, ids] : kTraitBooks)
+                for (const CString* listCode : kTraitListCodes)
+                    for (LONG id = 0; id < ids; ++id) {
+                        trait->SetSource(*book);
+                        trait->SetTypeCode(*listCode);
+                        trait->SetID(id);
+                        SetNumbers(*trait, e);
+                        SetNumbers(character, held);
+                        CObArray* list = ListOf(character, *listCode);
+                        list->Add(trait.get());
+                        possessAd(list, &character, trait.get(), 1);
+                        prereqAd(list, &character, trait.get(), 1);
+                        EXPECT_EQ(specCalcAd(&character, trait.get(), 1, false), 1);
+                        TakeOut(list, trait.get());
+                    }
+        }
 
         for (const Extreme& before : kExtremes) {
-            SetNumbers(character, e);
-            for (CChar_Skill_Base* held : bandSkills) SetNumbers(*held, e);
-            updateIQ(before.whole, e.whole, &character);
+            SetNumbers(character, held);
+            for (CChar_Skill_Base* band : bandSkills) SetNumbers(*band, held);
+            updateIQ(before.whole, held.whole, &character);
         }
     }
 }
