@@ -15,15 +15,20 @@ struct UserDatabase {
     kwztest::TempDir dir;
     std::string path = dir.File("userdefined.db");
 
+    std::string profile = dir.File("profile.ini");
+
     // rowsSql runs after the schema: it may fill, drop or declare tables anew.
     explicit UserDatabase(const std::string& rowsSql) {
         kwztest::CreateEncryptedDatabase(
             path, kwztest::ReadTextFile(KWZ_SOURCE_DIR "/editor/schema/userdefined.sql") + "\n" + rowsSql);
-        const std::string profile = dir.File("profile.ini");
         std::ofstream(profile) << "[FILE LOCATIONS]\nDATABASE=" << dir.Path()
                                << "\n\n[DATABASE]\nUSERDEFINED=userdefined.db\n";
-        AfxGetApp()->SetProfilePath(profile.c_str());
+        Use();
     }
+
+    // Points the running program's profile at this database (a program that makes
+    // several uses each in turn).
+    void Use() const { AfxGetApp()->SetProfilePath(profile.c_str()); }
 };
 
 }  // namespace editorbench

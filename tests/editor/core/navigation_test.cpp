@@ -1,7 +1,10 @@
 // Stepping through a table, the buttons' states, and Add and Edit through the record
 // dialogs: what goes to the dialog and what the window shows after it.
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/tables/editor_codes.h"
@@ -15,6 +18,50 @@ std::string RacesDeclaredAs(const char* identifierType) {
     return std::string("DROP TABLE [Races];\nCREATE TABLE [Races] ([Identifier] ") + identifierType +
            ",[ID] TEXT(50),[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),"
            "[KIT Filename] TEXT(255),[Sub-Table] TEXT(50),[Description] MEMO);\n";
+}
+
+// The columns of the races after their [Identifier] and [ID].
+constexpr const char* kOtherRaceColumns =
+    "[Category Identifier] LONG,[Cost] TEXT(50),[Stereotype] MEMO,[Page] TEXT(50),[KIT Filename] TEXT(255),"
+    "[Sub-Table] TEXT(50),[Description] MEMO";
+
+// The records the display shows: each number from 1 (the first a record may have) to last
+// whose race it reads (the look-up's first row, named).
+std::vector<LONG> DisplayedRaces(LONG last) {
+    CAfxPrompt prompt;
+    kwztest::ScriptedDialogs dialogs;
+    MainWindowLogic display(prompt, dialogs);
+    std::vector<LONG> shown;
+    for (LONG number = 1; number <= last; ++number)
+        if (display.DisplayRecord(number, "RACE", CountRefresh::Keep)) shown.push_back(number);
+    return shown;
+}
+
+// The records the races show from their start with Next while it is enabled, and from
+// there back with Previous, each list in order of the steps (back reversed); a step
+// that stays or comes back shows in the list. At most limit steps each way.
+std::pair<std::vector<LONG>, std::vector<LONG>> StepThroughRaces(MainWindowLogic& window, int limit) {
+    window.ChooseTable("RACE");
+    std::vector<LONG> forward, back;
+    if (window.CurrentRecord() != 0) forward.push_back(window.CurrentRecord());
+    for (int step = 0; step < limit && window.Controls().nextEnabled; ++step) {
+        window.OnNext();
+        forward.push_back(window.CurrentRecord());
+    }
+    if (window.CurrentRecord() != 0) back.push_back(window.CurrentRecord());
+    for (int step = 0; step < limit && window.Controls().previousEnabled; ++step) {
+        window.OnPrevious();
+        back.insert(back.begin(), window.CurrentRecord());
+    }
+    return {forward, back};
+}
+
+// Replaces the races (a table, or a view with the table it reads) by what sql makes, in
+// one transaction.
+void RebuildRaces(const std::string& databasePath, const std::string& sql) {
+    const CString kind = kwztest::QueryText(databasePath, "SELECT type FROM sqlite_master WHERE name = 'Races'", "type");
+    const std::string drop = kind == "view" ? "DROP VIEW [Races];\nDROP TABLE [Race Rows];\n" : "DROP TABLE [Races];\n";
+    kwztest::ExecuteOn(databasePath, "BEGIN;\n" + drop + sql + "\nCOMMIT;");
 }
 
 // The statements the database ran for command.
@@ -134,21 +181,127 @@ TEST_F(MainWindowTest, NextAndPreviousGoOnlyToRecordsTheyCanShow) {
             sql = RacesDeclaredAs(c.identifierType) +
                   "INSERT INTO [Races] ([Identifier],[ID]) VALUES (1,'Elf'),(2,'Dwarf'),(3,'Orc');\n";
         kwztest::ExecuteOn(s_suite.Path(), sql + "INSERT INTO [Races] ([Identifier],[ID]) VALUES " + c.rows + ";");
-        window.ChooseTable("RACE");
-        std::vector<LONG> forward{window.CurrentRecord()};
-        for (int step = 0; step < 8 && window.Controls().nextEnabled; ++step) {
-            window.OnNext();
-            forward.push_back(window.CurrentRecord());
-        }
+        const auto [forward, back] = StepThroughRaces(window, 8);
         EXPECT_EQ(forward, c.records);
-        std::vector<LONG> back{window.CurrentRecord()};
-        for (int step = 0; step < 8 && window.Controls().previousEnabled; ++step) {
-            window.OnPrevious();
-            back.insert(back.begin(), window.CurrentRecord());
-        }
         EXPECT_EQ(back, c.records);
         EXPECT_EQ(ButtonStates(), (Buttons{false, true, true, true}));
         kwztest::ResetEditorDatabase(s_suite.Path());
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// Next and Previous visit, in order and each once, exactly the records the display shows,
+// whatever the table's shape: the rows that share a number are read in the table's own
+// order (its rowid; its primary key where it has none; a view's columns in order), which
+// no index changes.
+TEST_F(MainWindowTest, NextAndPreviousVisitExactlyTheRecordsTheDisplayShowsOnEveryShapeOfTable) {
+    struct Case {
+        const char* name;
+        std::string sql;             // makes the races anew
+        std::vector<LONG> records;   // the records shown, in order
+    };
+    const std::string others = std::string(",") + kOtherRaceColumns;
+    const std::string rows = "INSERT INTO [Races] ([Identifier],[ID]) VALUES ";
+    const Case cases[] = {
+        {"a table without rowid",
+         "CREATE TABLE [Races] ([Identifier] INTEGER PRIMARY KEY,[ID] TEXT(50)" + others + ") WITHOUT ROWID;\n" + rows +
+             "(1,'Elf'),(2,'Dwarf'),(4,'Orc');",
+         {1, 2, 4}},
+        {"a table without rowid keyed by number and name, its twins in the key's order",
+         "CREATE TABLE [Races] ([Identifier] LONG,[ID] TEXT(50)" + others +
+             ",PRIMARY KEY ([Identifier],[ID])) WITHOUT ROWID;\n" + rows +
+             "(1,'Elf'),(2,'Dwarf'),(2,''),(3,'Orc'),(3,'Half-Orc');",
+         {1, 3}},
+        {"an index that reads a nameless twin before the named one written first",
+         "CREATE TABLE [Races] ([Identifier] LONG,[ID] TEXT(50)" + others +
+             ");\nCREATE INDEX [ix] ON [Races] ([Identifier],[ID]);\n" + rows +
+             "(1,'Elf'),(2,'Dwarf'),(3,'Orc'),(2,'');",
+         {1, 2, 3}},
+        {"an index that reads a named twin before the nameless one written first",
+         "CREATE TABLE [Races] ([Identifier] LONG,[ID] TEXT(50)" + others +
+             ");\nCREATE INDEX [ix] ON [Races] ([Identifier],[ID] DESC);\n" + rows +
+             "(1,'Elf'),(2,''),(2,'Dwarf'),(3,'Orc');",
+         {1, 3}},
+        {"a column named rowid",
+         "CREATE TABLE [Races] ([rowid] TEXT,[Identifier] LONG,[ID] TEXT(50)" + others +
+             ");\nINSERT INTO [Races] ([rowid],[Identifier],[ID]) VALUES ('c',1,'Elf'),('b',2,''),('a',2,'Dwarf'),"
+             "('d',3,'Orc');",
+         {1, 3}},
+        {"a view with twins, read in order of its columns",
+         "CREATE TABLE [Race Rows] ([Identifier] LONG,[ID] TEXT(50)" + others +
+             ");\nCREATE INDEX [ix] ON [Race Rows] ([Identifier],[ID] DESC);\n"
+             "CREATE VIEW [Races] AS SELECT * FROM [Race Rows];\n"
+             "INSERT INTO [Race Rows] ([Identifier],[ID]) VALUES (1,'Elf'),(2,'Dwarf'),(2,''),(3,'Orc'),(3,'Half-Orc'),"
+             "(4,'Gnome'),(4,NULL),(6,'Troll');",
+         {1, 3, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RebuildRaces(s_suite.Path(), c.sql);
+        const std::vector<LONG> shown = DisplayedRaces(8);
+        EXPECT_EQ(shown, c.records);
+        const auto [forward, back] = StepThroughRaces(window, 8);
+        EXPECT_EQ(forward, shown);
+        EXPECT_EQ(back, shown);
+    }
+    EXPECT_EQ(boxes.Count(), 0u);
+}
+
+// The same on 64 tables drawn from a fixed sequence: numbers with gaps, twins named,
+// nameless and NULL in any order, identifiers that name no record, under indexes, keys
+// and views.
+TEST_F(MainWindowTest, NextAndPreviousVisitExactlyTheRecordsTheDisplayShowsOnRandomTables) {
+    struct Shape {
+        const char* identifierType;
+        const char* key;  // the primary key of a table without rowid; none: a table with one
+        bool index;       // an index of number and name, ascending or descending by name
+        bool view;        // the races are a view of the table
+    };
+    const Shape shapes[] = {
+        {"LONG", nullptr, false, false},
+        {"LONG", nullptr, true, false},
+        {"", nullptr, true, false},
+        {"LONG", "[Identifier],[ID]", false, false},
+        {"LONG", "[ID],[Identifier]", false, false},
+        {"LONG", nullptr, true, true},
+    };
+    std::mt19937 random(43);  // the standard fixes its sequence; the draws below use it alone
+    auto draw = [&](unsigned count) { return static_cast<unsigned>(random() % count); };
+    const char* const names[] = {"'Named'", "''", "NULL", "'Other'"};
+    const char* const oddIdentifiers[] = {"'12abc'", "4.5", "2147483648", "-1", "0", "'3'", "5.0", "' 6'"};
+    constexpr LONG kLast = 10;
+    for (int drawn = 0; drawn < 64; ++drawn) {
+        SCOPED_TRACE(drawn);
+        const Shape& shape = shapes[draw(std::size(shapes))];
+        std::vector<std::string> values;
+        for (LONG number = 1; number <= kLast; ++number) {
+            const unsigned twins = draw(4);  // none (a gap) to three rows
+            for (unsigned row = 0; row < twins; ++row)
+                values.push_back("(" + std::to_string(number) + "," + names[draw(4)] + ")");
+        }
+        for (unsigned odd = draw(4); odd > 0; --odd) {
+            const char* identifier = oddIdentifiers[draw(8)];
+            values.push_back(std::string("(") + identifier + "," + names[draw(4)] + ")");
+        }
+        for (size_t i = values.size(); i > 1; --i) std::swap(values[i - 1], values[draw(static_cast<unsigned>(i))]);
+        std::string rows;
+        for (const std::string& value : values) rows += (rows.empty() ? "" : ",") + value;
+
+        const std::string table = shape.view ? "[Race Rows]" : "[Races]";
+        std::string sql = "CREATE TABLE " + table + " ([Identifier] " + shape.identifierType + ",[ID] TEXT(50)," +
+                          kOtherRaceColumns;
+        sql += shape.key ? std::string(",PRIMARY KEY (") + shape.key + ")) WITHOUT ROWID;\n" : std::string(");\n");
+        if (shape.index)
+            sql += "CREATE INDEX [ix] ON " + table + " ([Identifier],[ID]" + (draw(2) ? " DESC" : "") + ");\n";
+        if (shape.view) sql += "CREATE VIEW [Races] AS SELECT * FROM [Race Rows];\n";
+        // A key refuses a NULL name and a twin alike.
+        if (!rows.empty()) sql += "INSERT OR IGNORE INTO " + table + " ([Identifier],[ID]) VALUES " + rows + ";";
+        RebuildRaces(s_suite.Path(), sql);
+
+        const std::vector<LONG> shown = DisplayedRaces(kLast);
+        const auto [forward, back] = StepThroughRaces(window, 2 * kLast);
+        EXPECT_EQ(forward, shown) << sql;
+        EXPECT_EQ(back, shown) << sql;
     }
     EXPECT_EQ(boxes.Count(), 0u);
 }

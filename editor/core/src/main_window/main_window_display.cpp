@@ -15,6 +15,7 @@
 #include "platform/winapp.h"
 #include "records/editor_database.h"
 #include "records/record_reader.h"
+#include "records/row_order.h"
 #include "editor/records/stored_text.h"
 
 namespace {
@@ -129,9 +130,12 @@ CString MainWindowLogic::LookupDescription(LONG identifier, const CString& table
     }
     const CString table = GetTableNameForType(tableCode);
     RS_Item_Descriptions descriptions(&database);
+    // The record's own row: the first under its number, as its look-up reads it.
     if (table.IsEmpty() ||
         !OpenRecordSet(&descriptions,
-                       "SELECT [Description] FROM " + table + " WHERE [Identifier] = " + LongtoString(identifier, 0))) {
+                       FirstRowOnly("SELECT [Description] FROM " + table + " WHERE [Identifier] = " +
+                                        LongtoString(identifier, 0),
+                                    RowOrderOf(database, tableCode)))) {
         m_prompt.MessageBox(MSG_NO_FURTHER_INFORMATION, MB_ICONSTOP);
         database.Close();
         return CString();

@@ -1,10 +1,13 @@
 // The records about a record number, from one query on the table.
 #include "main_window/record_neighbours.h"
 
+#include <algorithm>
+
 #include "KWZUtilities.h"
 #include "model/code_tables.h"
 #include "platform/dao.h"
 #include "records/editor_database.h"
+#include "records/row_order.h"
 
 bool RecordNeighbours::Covers(LONG shown) const {
     return shown == from || shown == 0 || shown == before || shown == after;
@@ -17,43 +20,62 @@ NavigationStates RecordNeighbours::StatesAt(LONG shown) const {
     return {twoBefore, at || after != 0};  // shown == before
 }
 
-// The table's rows are grouped by the number their [Identifier] equals, compared as the
+namespace {
+
+// The rows that hold a record number, each as its number and whether its [ID] holds at
+// least one byte, as its text is read.
+class NumberedRows : public CDaoRecordset {
+public:
+    explicit NumberedRows(CDaoDatabase* database) : CDaoRecordset(database) { m_nFields = 2; }
+    void DoFieldExchange(CDaoFieldExchange* pFX) override {
+        pFX->SetFieldType(CDaoFieldExchange::outputColumn);
+        DFX_Long(pFX, "[Number]", m_Number);
+        DFX_Long(pFX, "[Named]", m_Named);
+    }
+    LONG m_Number = 0;
+    LONG m_Named = 0;
+};
+
+}  // namespace
+
+// The rows whose [Identifier] equals a number from 1 to 2147483647, compared as the
 // look-up compares it with that number (the "+ 0" leaves the number without a column
-// type, as a written number is); the first row of a number is the one the look-up finds
-// first, the lowest in the table's own order (its rowid), and the number is a record when
-// that row's [ID] holds at least one byte, as its text is read. A view gives no rowid:
-// there the number's own look-up finds its first row, as the display's does. All the
-// arithmetic is the engine's, in 64 bits, on numbers it has checked; the answers are
-// numbers from 1 to 2147483647 and yes/no.
+// type, as a written number is), come sorted by their number and, under one number, in
+// the order the look-up reads them (records/row_order.h): the first row of each number
+// decides whether it is a record. One sort, however many rows share a number and whatever
+// the table's shape, and only the engine's arithmetic, in 64 bits on numbers it has
+// checked; the numbers read are from 1 to 2147483647.
 RecordNeighbours FindRecordNeighbours(const CString& table, LONG from) {
     RecordNeighbours around;
     around.from = from;
     const CString tableName = GetTableNameForType(table);
     CDaoDatabase database;
     if (tableName.IsEmpty() || !OpenEditorDatabase(database)) return around;
-    const CString number = "CAST(t.[Identifier] AS INTEGER)";
-    const CString shown = LongtoString(from, 0);
-    // The bytes of the [ID] of a number's first row: 0 for a NULL, no value only when
-    // the table gave no rowid.
-    const CString nameBytes = "SELECT IFNULL(LENGTH(CAST(r.[ID] AS BLOB)), 0) FROM " + tableName + " AS r WHERE ";
-    const CString sql = "SELECT MAX(CASE WHEN f.[Number] < " + shown + " THEN f.[Number] END) AS [Before], " +
-                        "MIN(CASE WHEN f.[Number] > " + shown + " THEN f.[Number] END) AS [After], " +
-                        "COUNT(CASE WHEN f.[Number] = " + shown + " THEN 1 END) > 0 AS [At], " +
-                        "COUNT(CASE WHEN f.[Number] < " + shown + " THEN 1 END) > 1 AS [Two Before], " +
-                        "COUNT(CASE WHEN f.[Number] > " + shown + " THEN 1 END) > 1 AS [Two After] " +
-                        "FROM (SELECT " + number + " AS [Number], MIN(t.rowid) AS [First] FROM " + tableName +
-                        " AS t WHERE t.[Identifier] = " + number + " + 0 AND " + number +
-                        " BETWEEN 1 AND 2147483647 GROUP BY 1) AS f WHERE COALESCE((" + nameBytes +
-                        "r.rowid = f.[First]), (" + nameBytes + "r.[Identifier] = f.[Number] + 0 LIMIT 1)) > 0";
-    CDaoRecordset rows(&database);
+    const CString order = RowOrderOf(database, table);
+    if (order.IsEmpty()) return around;
+    const CString identifier = tableName + ".[Identifier]";
+    const CString number = "CAST(" + identifier + " AS INTEGER)";
+    const CString sql = "SELECT " + number + " AS [Number], IFNULL(LENGTH(CAST(" + tableName +
+                        ".[ID] AS BLOB)), 0) > 0 AS [Named] FROM " + tableName + " WHERE " + identifier + " = " +
+                        number + " + 0 AND " + number + " BETWEEN 1 AND 2147483647 ORDER BY 1, " + order;
+    NumberedRows rows(&database);
     if (!OpenRecordSet(&rows, sql)) return around;
-    if (!rows.IsEOF()) {
-        around.before = StringtoLong(rows.GetFieldText("Before"));
-        around.after = StringtoLong(rows.GetFieldText("After"));
-        around.at = rows.GetFieldText("At") == "1";
-        around.twoBefore = rows.GetFieldText("Two Before") == "1";
-        around.twoAfter = rows.GetFieldText("Two After") == "1";
+    int before = 0, after = 0;  // records counted either way, up to two
+    for (LONG last = 0; !rows.IsEOF() && after < 2; rows.MoveNext()) {
+        if (rows.m_Number == last) continue;  // not the number's first row
+        last = rows.m_Number;
+        if (!rows.m_Named) continue;
+        if (last < from) {
+            around.before = last;
+            before = std::min(before + 1, 2);
+        } else if (last == from) {
+            around.at = true;
+        } else if (++after == 1) {
+            around.after = last;
+        }
     }
+    around.twoBefore = before > 1;
+    around.twoAfter = after > 1;
     rows.Close();
     database.Close();
     return around;

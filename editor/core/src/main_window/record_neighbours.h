@@ -1,11 +1,13 @@
-// The records about a record number that the main window can show, found in one query:
-// what Previous and Next step to, and whether each is enabled after the step.
+// The records about a record number that the main window can show, found in one query
+// on the table: what Previous and Next step to, and whether each is enabled after the
+// step.
 //
 // A record the window shows is a number n from 1 to 2147483647 whose look-up ("WHERE
 // [Identifier] = n") finds, as its first row, a row whose [ID] is not empty. Other
 // programs may store anything in [Identifier]: a number past 32 bits, a real, a text that
 // only starts with digits; such rows name no record. Several rows may share a number, and
-// then only the first counts, however many named ones follow it.
+// then only the first counts, however many named ones follow it: the first in the order
+// both the look-up and this query read them in (records/row_order.h).
 #pragma once
 #include "platform/cstring.h"
 #include "platform/wintypes.h"

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -11,20 +12,10 @@
 
 namespace {
 
-struct ColumnDeclaration {
-    CString name;
-    CString type;  // as declared: "TEXT(50)", "INTEGER"
-};
-
+// The columns of a table, none for a view.
 std::vector<ColumnDeclaration> Columns(CDaoDatabase& database, const CString& table) {
     if (!TableExists(database, table)) return {};
-    CDaoRecordset columns(&database);
-    columns.Open(dbOpenSnapshot, "PRAGMA table_info('" + TBL_Base::EscapeQuotes(table) + "')", dbReadOnly);
-    std::vector<ColumnDeclaration> declarations;
-    for (; !columns.IsEOF(); columns.MoveNext())
-        declarations.push_back({columns.GetFieldText("name"), columns.GetFieldText("type")});
-    columns.Close();
-    return declarations;
+    return DeclaredColumns(database, table);
 }
 
 // The name of the table's column, as declared, found without regard to case.
@@ -76,6 +67,22 @@ bool TableExists(CDaoDatabase& database, const CString& name) {
     return false;
 }
 
+CString TableNameOfType(const CString& tableType) {
+    const CString bracketed = TBL_Base::GetTableName(tableType);  // "[name]", or empty
+    return bracketed.IsEmpty() ? bracketed : bracketed.Mid(1, bracketed.GetLength() - 2);
+}
+
+std::vector<ColumnDeclaration> DeclaredColumns(CDaoDatabase& database, const CString& name) {
+    CDaoRecordset columns(&database);
+    columns.Open(dbOpenSnapshot, "PRAGMA table_info('" + TBL_Base::EscapeQuotes(name) + "')", dbReadOnly);
+    std::vector<ColumnDeclaration> declarations;
+    for (; !columns.IsEOF(); columns.MoveNext())
+        declarations.push_back({columns.GetFieldText("name"), columns.GetFieldText("type"),
+                                static_cast<int>(std::strtol(columns.GetFieldText("pk"), nullptr, 10))});
+    columns.Close();
+    return declarations;
+}
+
 std::vector<TextColumn> TextColumns(CDaoDatabase& database, const CString& table) {
     std::vector<TextColumn> columns;
     for (const ColumnDeclaration& column : Columns(database, table))
@@ -84,9 +91,9 @@ std::vector<TextColumn> TextColumns(CDaoDatabase& database, const CString& table
 }
 
 std::vector<TextColumn> TextColumnsOfTable(CDaoDatabase& database, const CString& tableType) {
-    const CString bracketed = TBL_Base::GetTableName(tableType);  // "[name]", or empty
-    if (bracketed.IsEmpty()) return {};
-    return TextColumns(database, bracketed.Mid(1, bracketed.GetLength() - 2));
+    const CString table = TableNameOfType(tableType);
+    if (table.IsEmpty()) return {};
+    return TextColumns(database, table);
 }
 
 bool HasColumn(CDaoDatabase& database, const CString& table, const CString& column) {

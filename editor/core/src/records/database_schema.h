@@ -1,6 +1,7 @@
-// What the write sequence reads of the user-defined database's own description: whether
-// a table exists, the declared widths of a table's text columns, and whether a table has
-// a column. Table names are compared without regard to case, as the engine compares them.
+// What the editor reads of the user-defined database's own description: whether a table
+// exists, the columns a table or view declares, the declared widths of a table's text
+// columns, and whether a table has a column. Table names are compared without regard to
+// case, as the engine compares them.
 #pragma once
 #include <vector>
 
@@ -12,7 +13,22 @@ struct TextColumn {
     int width;  // the declared number of characters; 0 when none is declared
 };
 
+// A column as a table or view declares it.
+struct ColumnDeclaration {
+    CString name;
+    CString type;     // as declared: "TEXT(50)", "INTEGER"; empty when none is
+    int keyPlace = 0; // its place in the table's primary key, from 1; 0 when it is in none
+};
+
 bool TableExists(CDaoDatabase& database, const CString& name);
+
+// The name (without brackets) of the table that a table code or a sub-table's name names,
+// as the table classes name it; empty when it names none.
+CString TableNameOfType(const CString& tableType);
+
+// The columns of the table or view name (without brackets) in their order; none when
+// there is neither.
+std::vector<ColumnDeclaration> DeclaredColumns(CDaoDatabase& database, const CString& name);
 
 // The name (as the database lists it) of every table.
 std::vector<CString> TableNames(CDaoDatabase& database);

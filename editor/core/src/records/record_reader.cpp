@@ -12,6 +12,8 @@
 #include "database/weapons.h"
 #include "editor/tables/conversion_tables.h"
 #include "editor/tables/editor_codes.h"
+#include "records/editor_database.h"
+#include "records/row_order.h"
 
 namespace {
 
@@ -106,13 +108,33 @@ void Fill(const ITEM_Weapon& item, RecordRead& read) {
     FieldOf(v, F::Recoil) = item.GetRecoil();
 }
 
+// A table class whose look-up reads only the first of the rows under its identifier,
+// in the table's own order (records/row_order.h).
+template <class Table>
+class FirstRowLookUp final : public Table {
+public:
+    CString GetSelectSQL() override { return FirstRowOnly(Table::GetSelectSQL(), m_order); }
+    CString m_order;  // the terms RowOrderOf gives; none: the class's own look-up
+};
+
+// The order of the table a table code or sub-table's name names, in the user-defined
+// database; none when that cannot be opened (the search reports it).
+CString EditorRowOrder(const CString& tableType) {
+    CDaoDatabase database;
+    if (!OpenEditorDatabase(database)) return CString();
+    const CString order = RowOrderOf(database, tableType);
+    database.Close();
+    return order;
+}
+
 // Searches with a table object of class Table and fills from its first record, a Item.
 template <class Table, class Item>
 bool Read(const CString& table, bool setType, LONG identifier, RecordRead& read) {
-    Table criterion;
+    FirstRowLookUp<Table> criterion;
     criterion.SetIdentifier(identifier);
     criterion.SetDatabase(EDITOR_DATABASE);
     if (setType) criterion.SetType(table);
+    criterion.m_order = EditorRowOrder(criterion.m_strType);
     // The table class makes records of its own kind only.
     bool named = false;
     LookUpFirstRecord<Item>(criterion, [&](const Item& item) {
