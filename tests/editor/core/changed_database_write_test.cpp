@@ -306,7 +306,9 @@ TEST_F(RecordDialogTest, AWriteThatTheDatabaseTurnedIntoMoreOrLessIsUndone) {
             continue;
         }
         EXPECT_EQ(boxes.Texts(), (std::vector<CString>{c.box}));
-        if (boxes.Count() > 0) EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
+        if (boxes.Count() > 0) {
+            EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
+        }
         EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
         EXPECT_EQ(AllRaces(s_suite.Path()), before);
         EXPECT_EQ(window.CurrentRecord(), 2);
@@ -433,8 +435,8 @@ TEST_F(RecordDialogTest, TheRowWrittenMustHoldWhatWasSet) {
         int field;        // the field the user changes in an edit
         const char* text;
         const char* column;  // the column the box names; null: written
-        const char* stored;  // written: a query of what the table holds then, as [v]
-        const char* expected;
+        const char* stored = nullptr;  // written: a query of what the table holds then, as [v]
+        const char* expected = nullptr;
     };
     const Case cases[] = {
         {"a trigger puts the old values back",
@@ -507,7 +509,9 @@ TEST_F(RecordDialogTest, TheRowWrittenMustHoldWhatWasSet) {
             continue;
         }
         EXPECT_EQ(boxes.Texts(), (std::vector<CString>{StoredOtherValue(c.column)}));
-        if (boxes.Count() > 0) EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
+        if (boxes.Count() > 0) {
+            EXPECT_EQ(boxes[0].type, MB_ICONSTOP);
+        }
         EXPECT_EQ(user.last->Result().nResult, IDCANCEL);
         EXPECT_EQ(EveryRace(s_suite.Path()), before);
     }
