@@ -1,19 +1,15 @@
 // Every allocation of a look-up failing in turn: one look-up of each table class, a
 // look-up that files two records, and a listing of sub-tables, each run on a row whose
-// every text is long enough that copying it allocates. With the Nth allocation failing,
-// for N = 1, 2, ... until the look-up succeeds, the look-up and the freeing of what it
-// found either give the records found without failure or throw std::bad_alloc, and leave
-// nothing allocated. The blocks are counted by this program's allocation functions, so a
-// leak fails in any build; the sanitizer build finds what a failure breaks besides.
-//
-// Allocations inside the database engine are the engine's own and are not counted. The
-// database is made once and stays open: a look-up after the first costs its query.
+// every text is long enough that copying it allocates, on a database the look-ups keep
+// open. With the Nth allocation failing, for N = 1, 2, ... until the look-up succeeds,
+// the look-up and the freeing of what it found either give the records found without
+// failure or throw std::bad_alloc, and leave nothing allocated (failing_lookups.h). The
+// blocks are counted by this program's allocation functions, so a leak fails in any
+// build; the sanitizer build finds what a failure breaks besides.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "database/search_results.h"
-#include "failing_allocations.h"
+#include "failing_lookups.h"
 #include "kwz_codes.h"
 #include "record_text.h"
 #include "support/game_fixture.h"
@@ -22,13 +18,6 @@
 
 namespace allocfail {
 namespace {
-
-// The number of the rows of tests/fixtures/long_text_rows.sql.
-constexpr LONG kRow = 100;
-// Room for the text of any look-up's records.
-constexpr size_t kTextRoom = 16 * 1024;
-// The text of a look-up that found nothing.
-constexpr const char* kNothing = "nothing found";
 
 // Searches the row in the table that type names (the class's own table when null), in
 // the user-defined database.
@@ -82,11 +71,12 @@ bool RunLookUp(FailingAllocation& failing, CSearchProcessor& processor, const Lo
     text.clear();
     return failing.Run([&] {
         OwnedObArray records(lookUp.run(processor));
+        if (!records) {
+            text = kNothing;
+            return;
+        }
         RecordText out(text);
-        if (records)
-            lookUp.write(out, *records);
-        else
-            out << CString(kNothing);
+        lookUp.write(out, *records);
     });
 }
 
@@ -104,38 +94,12 @@ TEST_F(LookUpAllocationFailure, EveryAllocationOfALookUpMayFail) {
     kwztest::MessageRecorder boxes;
     CSearchProcessor* processor = GetSearchProcessor();
     ASSERT_NE(processor, nullptr);
-    std::string expected, made;
-    expected.reserve(kTextRoom);
-    made.reserve(kTextRoom);
     for (const LookUp& lookUp : kLookUps) {
         SCOPED_TRACE(lookUp.what);
-        {
-            FailingAllocation warm(0);  // what is built on first use is not counted
-            RunLookUp(warm, *processor, lookUp, made);
-        }
-        FailingAllocation clean(0);
-        ASSERT_TRUE(RunLookUp(clean, *processor, lookUp, expected)) << "fails with no allocation failing";
-        ASSERT_NE(expected, std::string(kNothing) + "|");
-        ASSERT_LT(expected.size(), kTextRoom);
-        const long allocations = clean.Counted();
+        const long allocations = CheckEveryAllocationFailing(
+            [&](FailingAllocation& failing, std::string& text) { return RunLookUp(failing, *processor, lookUp, text); },
+            [] {});
         RecordProperty(lookUp.what, std::to_string(allocations));
-        for (long n = 1; n <= allocations + 1; ++n) {
-            const long before = LiveBlocks();
-            FailingAllocation failing(n);
-            const bool ended = RunLookUp(failing, *processor, lookUp, made);
-            const long left = LiveBlocks() - before;
-            const std::string at =
-                "with allocation " + std::to_string(n) + " of " + std::to_string(allocations) + " failing";
-            EXPECT_EQ(left, 0) << "blocks left " << at;
-            if (ended)
-                EXPECT_EQ(made, expected) << "found something else " << at;
-            else
-                EXPECT_TRUE(failing.Failed()) << "threw std::bad_alloc " << at << ", which never came";
-            if (n == allocations + 1) {
-                EXPECT_TRUE(ended) << at;
-                EXPECT_FALSE(failing.Failed()) << "made more allocations than without failure";
-            }
-        }
     }
     EXPECT_EQ(boxes.Count(), 0u);
 }
