@@ -99,21 +99,18 @@ TBL_Advantages_Disadvantages::TBL_Advantages_Disadvantages()
 
 TBL_Advantages_Disadvantages::~TBL_Advantages_Disadvantages() { delete m_pRecordset; }
 
-CObject* TBL_Advantages_Disadvantages::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Advantages_Disadvantages*>(recordset);
-    auto* item = new ITEM_Ad_Disad;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetSubID(row->m_Sub_ID);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetCost(row->m_Cost);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetBaseBonus(row->m_BaseBonus);
-    item->SetSort(row->m_Sort);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Advantages_Disadvantages::FillItem(const RS_Advantages_Disadvantages& row, ITEM_Ad_Disad& item) {
+    item.SetIdentifier(row.m_Identifier);
+    item.SetID(row.m_ID);
+    item.SetSubID(row.m_Sub_ID);
+    item.SetCategoryIdentifier(row.m_Category_Identifier);
+    item.SetCost(row.m_Cost);
+    item.SetPage(row.m_Page);
+    item.SetStyleIdentifier(row.m_Style_Identifier);
+    item.SetSubTable(row.m_Sub_Table);
+    item.SetBaseBonus(row.m_BaseBonus);
+    item.SetSort(row.m_Sort);
+    item.SetDatabase(m_strDatabase);
 }
 
 CString TBL_Advantages_Disadvantages::GetInsertSQL() {

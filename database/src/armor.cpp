@@ -72,17 +72,14 @@ TBL_Armor::TBL_Armor()
 
 TBL_Armor::~TBL_Armor() { delete m_pRecordset; }
 
-CObject* TBL_Armor::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Armor*>(recordset);
-    auto* item = new ITEM_Armor;
-    ReadSharedItemFields(*row, m_strDatabase, *item);
-    item->SetLegality(row->m_Legality);
-    item->SetPD(row->m_PD);
-    item->SetDR(row->m_DR);
-    item->SetCovers(row->m_Covers);
-    item->SetImpalingPD(row->m_Impaling_PD);
-    item->SetImpalingDR(row->m_Impaling_DR);
-    return item;
+void TBL_Armor::FillItem(const RS_Armor& row, ITEM_Armor& item) {
+    ReadSharedItemFields(row, m_strDatabase, item);
+    item.SetLegality(row.m_Legality);
+    item.SetPD(row.m_PD);
+    item.SetDR(row.m_DR);
+    item.SetCovers(row.m_Covers);
+    item.SetImpalingPD(row.m_Impaling_PD);
+    item.SetImpalingDR(row.m_Impaling_DR);
 }
 
 CString TBL_Armor::GetInsertSQL() {

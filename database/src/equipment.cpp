@@ -77,11 +77,8 @@ TBL_Equipment::TBL_Equipment()
 
 TBL_Equipment::~TBL_Equipment() { delete m_pRecordset; }
 
-CObject* TBL_Equipment::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Equipment*>(recordset);
-    auto* item = new ITEM_Equipment;
-    ReadSharedItemFields(*row, m_strDatabase, *item);
-    return item;
+void TBL_Equipment::FillItem(const RS_Equipment& row, ITEM_Equipment& item) {
+    ReadSharedItemFields(row, m_strDatabase, item);
 }
 
 CString TBL_Equipment::GetInsertSQL() {

@@ -1,5 +1,5 @@
 // The columns that the armor, equipment and weapons tables share, read from a row of any
-// of their recordsets into a new result record: each table's CreateItem reads these
+// of their recordsets into a new result record: each table's FillItem reads these
 // here and only its own columns itself.
 #pragma once
 #include "database/equipment.h"

@@ -3,6 +3,7 @@
 #include "database/maneuvers.h"
 
 #include "kwz_codes.h"
+#include "skill_item_fields.h"
 
 // ---- RS_Maneuvers ----
 
@@ -98,24 +99,11 @@ TBL_Maneuvers::TBL_Maneuvers() : m_lIdentifier(0), m_strType(TABLE_MANEUVER), m_
 
 TBL_Maneuvers::~TBL_Maneuvers() { delete m_pRecordset; }
 
-CObject* TBL_Maneuvers::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Maneuvers*>(recordset);
-    auto* item = new ITEM_Maneuver;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetSkillGroup(row->m_Skill_Group);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetSkillTypeIdentifier(row->m_Maneuver_Type_Identifier);
-    item->SetDefaults(row->m_Defaults);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetTechLevel(ITEM_Skill::FlagText(row->m_Tech_Level));
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetCanDefault(row->m_Can_Default);
-    item->SetBaseSkill(row->m_Base_Skill);
-    item->SetDefaultLevel(row->m_Default_Level);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Maneuvers::FillItem(const RS_Maneuvers& row, ITEM_Maneuver& item) {
+    kwzdb::ReadSharedSkillFields(row, m_strDatabase, item);
+    item.SetSkillTypeIdentifier(row.m_Maneuver_Type_Identifier);
+    item.SetBaseSkill(row.m_Base_Skill);
+    item.SetDefaultLevel(row.m_Default_Level);
 }
 
 // ---- TBL_Super_Powers ----
@@ -124,22 +112,9 @@ TBL_Super_Powers::TBL_Super_Powers() : m_lIdentifier(0), m_strType(TABLE_SUPER_P
 
 TBL_Super_Powers::~TBL_Super_Powers() { delete m_pRecordset; }
 
-CObject* TBL_Super_Powers::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Super_Powers*>(recordset);
-    auto* item = new ITEM_Super_Power;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetSkillGroup(row->m_Skill_Group);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetSkillTypeIdentifier(row->m_Skill_Type_Identifier);
-    item->SetDefaults(row->m_Defaults);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetTechLevel(ITEM_Skill::FlagText(row->m_Tech_Level));
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetCanDefault(row->m_Can_Default);
-    item->SetPowerCost(row->m_Power_Cost);
-    item->SetBaseBonus(row->m_BaseBonus);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Super_Powers::FillItem(const RS_Super_Powers& row, ITEM_Super_Power& item) {
+    kwzdb::ReadSharedSkillFields(row, m_strDatabase, item);
+    item.SetSkillTypeIdentifier(row.m_Skill_Type_Identifier);
+    item.SetPowerCost(row.m_Power_Cost);
+    item.SetBaseBonus(row.m_BaseBonus);
 }

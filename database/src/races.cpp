@@ -95,19 +95,16 @@ TBL_Race::TBL_Race()
 
 TBL_Race::~TBL_Race() { delete m_pRecordset; }
 
-CObject* TBL_Race::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Race*>(recordset);
-    auto* item = new ITEM_Race;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetCost(row->m_Cost);
-    item->SetPage(row->m_Page);
-    item->SetStereotype(row->m_Stereotype);
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetKITFilename(row->m_KIT_Filename);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Race::FillItem(const RS_Race& row, ITEM_Race& item) {
+    item.SetIdentifier(row.m_Identifier);
+    item.SetID(row.m_ID);
+    item.SetCategoryIdentifier(row.m_Category_Identifier);
+    item.SetCost(row.m_Cost);
+    item.SetPage(row.m_Page);
+    item.SetStereotype(row.m_Stereotype);
+    item.SetSubTable(row.m_Sub_Table);
+    item.SetKITFilename(row.m_KIT_Filename);
+    item.SetDatabase(m_strDatabase);
 }
 
 // The cost stands bare in INSERT and between apostrophes in UPDATE.
@@ -155,23 +152,20 @@ TBL_Profession::TBL_Profession()
 
 TBL_Profession::~TBL_Profession() { delete m_pRecordset; }
 
-CObject* TBL_Profession::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Profession*>(recordset);
-    auto* item = new ITEM_Profession;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetMonthlyIncome(row->m_Monthly_Income);
-    item->SetPage(row->m_Page);
-    item->SetStereotype(row->m_Stereotype);
-    item->SetPrerequisites(row->m_Prerequisites);
-    item->SetSuccessRoll(row->m_Success_Roll);
-    item->SetCriticalFailure(row->m_Critical_Failure);
-    item->SetCriticalFailure18(row->m_18_Critical_Failure);
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetKITFilename(row->m_KIT_Filename);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Profession::FillItem(const RS_Profession& row, ITEM_Profession& item) {
+    item.SetIdentifier(row.m_Identifier);
+    item.SetID(row.m_ID);
+    item.SetCategoryIdentifier(row.m_Category_Identifier);
+    item.SetMonthlyIncome(row.m_Monthly_Income);
+    item.SetPage(row.m_Page);
+    item.SetStereotype(row.m_Stereotype);
+    item.SetPrerequisites(row.m_Prerequisites);
+    item.SetSuccessRoll(row.m_Success_Roll);
+    item.SetCriticalFailure(row.m_Critical_Failure);
+    item.SetCriticalFailure18(row.m_18_Critical_Failure);
+    item.SetSubTable(row.m_Sub_Table);
+    item.SetKITFilename(row.m_KIT_Filename);
+    item.SetDatabase(m_strDatabase);
 }
 
 // The monthly income stands bare in INSERT and between apostrophes in UPDATE.

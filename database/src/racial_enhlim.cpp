@@ -56,19 +56,16 @@ TBL_Racial_EnhLim::TBL_Racial_EnhLim() : m_lIdentifier(0), m_pRecordset(nullptr)
 
 TBL_Racial_EnhLim::~TBL_Racial_EnhLim() { delete m_pRecordset; }
 
-CObject* TBL_Racial_EnhLim::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Racial_EnhLim*>(recordset);
-    auto* item = new ITEM_Racial_EnhLim;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetCost(row->m_Cost);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetEnhLimIdentifier(row->m_EnhLim_Identifier);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetSubID(row->m_Sub_ID);
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetSort(row->m_Sort);
-    item->SetRemoveList(row->m_Remove_List);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Racial_EnhLim::FillItem(const RS_Racial_EnhLim& row, ITEM_Racial_EnhLim& item) {
+    item.SetIdentifier(row.m_Identifier);
+    item.SetID(row.m_ID);
+    item.SetCost(row.m_Cost);
+    item.SetCategoryIdentifier(row.m_Category_Identifier);
+    item.SetEnhLimIdentifier(row.m_EnhLim_Identifier);
+    item.SetStyleIdentifier(row.m_Style_Identifier);
+    item.SetSubID(row.m_Sub_ID);
+    item.SetSubTable(row.m_Sub_Table);
+    item.SetSort(row.m_Sort);
+    item.SetRemoveList(row.m_Remove_List);
+    item.SetDatabase(m_strDatabase);
 }

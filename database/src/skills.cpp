@@ -3,6 +3,7 @@
 #include "database/skills.h"
 
 #include "kwz_codes.h"
+#include "skill_item_fields.h"
 #include "statement_text.h"
 #include "sub_table_names.h"
 
@@ -118,23 +119,10 @@ TBL_Skills::TBL_Skills()
 
 TBL_Skills::~TBL_Skills() { delete m_pRecordset; }
 
-CObject* TBL_Skills::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Skills*>(recordset);
-    auto* item = new ITEM_Skill;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetSubID(row->m_Sub_ID);
-    item->SetSkillGroup(row->m_Skill_Group);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetSkillTypeIdentifier(row->m_Skill_Type_Identifier);
-    item->SetDefaults(row->m_Defaults);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetTechLevel(ITEM_Skill::FlagText(row->m_Tech_Level));
-    item->SetSubTable(row->m_Sub_Table);
-    item->SetCanDefault(row->m_Can_Default);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Skills::FillItem(const RS_Skills& row, ITEM_Skill& item) {
+    ReadSharedSkillFields(row, m_strDatabase, item);
+    item.SetSubID(row.m_Sub_ID);
+    item.SetSkillTypeIdentifier(row.m_Skill_Type_Identifier);
 }
 
 // A new skill is stored with [Tech-Level] No and [Can Default] Yes.

@@ -92,24 +92,21 @@ TBL_Spells::TBL_Spells()
 
 TBL_Spells::~TBL_Spells() { delete m_pRecordset; }
 
-CObject* TBL_Spells::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Spells*>(recordset);
-    auto* item = new ITEM_Spell;
-    item->SetIdentifier(row->m_Identifier);
-    item->SetID(row->m_ID);
-    item->SetCollege(row->m_College);
-    item->SetSpellClass(row->m_Spell_Class);
-    item->SetCategoryIdentifier(row->m_Category_Identifier);
-    item->SetSkillTypeIdentifier(row->m_Skill_Type_Identifier);
-    item->SetCastingTime(row->m_Casting_Time);
-    item->SetCastingCost(row->m_Casting_Cost);
-    item->SetMaintanenceCost(row->m_Maintanence_Cost);
-    item->SetNotes(row->m_Notes);
-    item->SetPrerequisite(row->m_Prerequisite);
-    item->SetPage(row->m_Page);
-    item->SetStyleIdentifier(row->m_Style_Identifier);
-    item->SetDatabase(m_strDatabase);
-    return item;
+void TBL_Spells::FillItem(const RS_Spells& row, ITEM_Spell& item) {
+    item.SetIdentifier(row.m_Identifier);
+    item.SetID(row.m_ID);
+    item.SetCollege(row.m_College);
+    item.SetSpellClass(row.m_Spell_Class);
+    item.SetCategoryIdentifier(row.m_Category_Identifier);
+    item.SetSkillTypeIdentifier(row.m_Skill_Type_Identifier);
+    item.SetCastingTime(row.m_Casting_Time);
+    item.SetCastingCost(row.m_Casting_Cost);
+    item.SetMaintanenceCost(row.m_Maintanence_Cost);
+    item.SetNotes(row.m_Notes);
+    item.SetPrerequisite(row.m_Prerequisite);
+    item.SetPage(row.m_Page);
+    item.SetStyleIdentifier(row.m_Style_Identifier);
+    item.SetDatabase(m_strDatabase);
 }
 
 CString TBL_Spells::GetInsertSQL() {

@@ -146,24 +146,21 @@ TBL_Weapons::TBL_Weapons()
 
 TBL_Weapons::~TBL_Weapons() { delete m_pRecordset; }
 
-CObject* TBL_Weapons::CreateItem(CDaoRecordset* recordset) {
-    auto* row = static_cast<RS_Weapons*>(recordset);
-    auto* item = new ITEM_Weapon;
-    ReadSharedItemFields(*row, m_strDatabase, *item);
-    item->SetSS(row->m_SS);
-    item->SetACC(row->m_ACC);
-    item->SetDamage(row->m_Damage);
-    item->SetLegality(row->m_Legality);
-    item->SetReach(row->m_Reach);
-    item->SetHalfDam(row->m_1_2Dam);
-    item->SetMaxDam(row->m_MaxDam);
-    item->SetMinST(row->m_Min_ST);
-    item->SetRateOfFire(row->m_Rate_of_Fire);
-    item->SetNumberOfShots(row->m_Number_of_Shots);
-    item->SetRecoil(row->m_Recoil);
-    item->SetWeaponTypeIdentifier(row->m_Weapon_Type_Identifier);
-    item->SetWeaponSpecial(row->m_Special);
-    return item;
+void TBL_Weapons::FillItem(const RS_Weapons& row, ITEM_Weapon& item) {
+    ReadSharedItemFields(row, m_strDatabase, item);
+    item.SetSS(row.m_SS);
+    item.SetACC(row.m_ACC);
+    item.SetDamage(row.m_Damage);
+    item.SetLegality(row.m_Legality);
+    item.SetReach(row.m_Reach);
+    item.SetHalfDam(row.m_1_2Dam);
+    item.SetMaxDam(row.m_MaxDam);
+    item.SetMinST(row.m_Min_ST);
+    item.SetRateOfFire(row.m_Rate_of_Fire);
+    item.SetNumberOfShots(row.m_Number_of_Shots);
+    item.SetRecoil(row.m_Recoil);
+    item.SetWeaponTypeIdentifier(row.m_Weapon_Type_Identifier);
+    item.SetWeaponSpecial(row.m_Special);
 }
 
 CString TBL_Weapons::GetInsertSQL() {

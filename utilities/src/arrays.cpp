@@ -1,18 +1,18 @@
 // Emptying an array of owned objects.
-#include <vector>
-
 #include "KWZUtilities.h"
 #include "platform/collections.h"
 
+// Freeing allocates nothing, so it also works when memory has run out (it runs from the
+// destructors of the arrays' owners, where a failure could only end the program). Each
+// element leaves its slot before it is deleted, front first, so no slot holds an object
+// that is being destroyed; emptying the array then moves nothing, which keeps a long
+// array's emptying as cheap as its elements.
 void DeallocateArrayElements(CObArray* array) {
     if (array == nullptr) return;
-    // The elements are taken out from the front, all at once, so that emptying a long
-    // array costs what its elements cost (removing them one by one from the front would
-    // move the rest of the array each time); then each is deleted in that order, the
-    // array already empty.
-    std::vector<CObject*> elements;
-    elements.reserve(static_cast<size_t>(array->GetSize()));
-    for (int i = 0; i < array->GetSize(); ++i) elements.push_back(array->GetAt(i));
+    for (int i = 0; i < array->GetSize(); ++i) {
+        CObject* element = array->GetAt(i);
+        array->SetAt(i, nullptr);
+        delete element;  // through the virtual destructor; null does nothing
+    }
     array->RemoveAll();
-    for (CObject* element : elements) delete element;  // through the virtual destructor; null does nothing
 }

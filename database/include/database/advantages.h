@@ -98,12 +98,13 @@ public:
 // CREATE TABLE and DROP TABLE reach only a sub-table: a name holding "Advantages-" or
 // "Disadvantages-" that is none of the game's own tables; for any other name both
 // statements are empty and nothing is created or dropped.
-class TBL_Advantages_Disadvantages : public TBL_Table<TBL_Advantages_Disadvantages, RS_Advantages_Disadvantages> {
+class TBL_Advantages_Disadvantages
+    : public TBL_Table<TBL_Advantages_Disadvantages, RS_Advantages_Disadvantages, ITEM_Ad_Disad> {
 public:
     TBL_Advantages_Disadvantages();
     ~TBL_Advantages_Disadvantages() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Advantages_Disadvantages& row, ITEM_Ad_Disad& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;

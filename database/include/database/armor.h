@@ -59,12 +59,12 @@ public:
 };
 
 // SELECT, INSERT and UPDATE all follow the type code ("ARMOR" after construction).
-class TBL_Armor : public TBL_Table<TBL_Armor, RS_Armor> {
+class TBL_Armor : public TBL_Table<TBL_Armor, RS_Armor, ITEM_Armor> {
 public:
     TBL_Armor();
     ~TBL_Armor() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Armor& row, ITEM_Armor& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;

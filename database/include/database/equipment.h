@@ -94,12 +94,12 @@ public:
 };
 
 // [Equipment]: SELECT follows the type code; INSERT and UPDATE always write [Equipment].
-class TBL_Equipment : public TBL_Table<TBL_Equipment, RS_Equipment> {
+class TBL_Equipment : public TBL_Table<TBL_Equipment, RS_Equipment, ITEM_Equipment> {
 public:
     TBL_Equipment();
     ~TBL_Equipment() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Equipment& row, ITEM_Equipment& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;

@@ -87,12 +87,12 @@ public:
 };
 
 // Type code "MANEUVER" after construction; SELECT only.
-class TBL_Maneuvers : public TBL_Table<TBL_Maneuvers, RS_Maneuvers> {
+class TBL_Maneuvers : public TBL_Table<TBL_Maneuvers, RS_Maneuvers, ITEM_Maneuver> {
 public:
     TBL_Maneuvers();
     ~TBL_Maneuvers() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Maneuvers& row, ITEM_Maneuver& item);
 
     LONG m_lIdentifier;
     CString m_strType;
@@ -101,12 +101,12 @@ public:
 };
 
 // Type code "SUPER-POWERS" after construction; SELECT only.
-class TBL_Super_Powers : public TBL_Table<TBL_Super_Powers, RS_Super_Powers> {
+class TBL_Super_Powers : public TBL_Table<TBL_Super_Powers, RS_Super_Powers, ITEM_Super_Power> {
 public:
     TBL_Super_Powers();
     ~TBL_Super_Powers() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Super_Powers& row, ITEM_Super_Power& item);
 
     LONG m_lIdentifier;
     CString m_strType;

@@ -137,12 +137,12 @@ public:
 
 // SELECT follows the type code ("RACE" after construction); INSERT and UPDATE always
 // write [Races]. The cost is written with two places ("7.50", "12").
-class TBL_Race : public TBL_Table<TBL_Race, RS_Race> {
+class TBL_Race : public TBL_Table<TBL_Race, RS_Race, ITEM_Race> {
 public:
     TBL_Race();
     ~TBL_Race() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Race& row, ITEM_Race& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;
@@ -169,12 +169,12 @@ public:
 
 // SELECT follows the type code ("PROFESSION" after construction); INSERT and UPDATE
 // always write [Professions].
-class TBL_Profession : public TBL_Table<TBL_Profession, RS_Profession> {
+class TBL_Profession : public TBL_Table<TBL_Profession, RS_Profession, ITEM_Profession> {
 public:
     TBL_Profession();
     ~TBL_Profession() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Profession& row, ITEM_Profession& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;

@@ -71,12 +71,12 @@ public:
 
 // The type code names the table ("ENHANCEMENTS", "LIMITATIONS" or a table's own name)
 // and is empty until the caller sets it; SELECT only.
-class TBL_Racial_EnhLim : public TBL_Table<TBL_Racial_EnhLim, RS_Racial_EnhLim> {
+class TBL_Racial_EnhLim : public TBL_Table<TBL_Racial_EnhLim, RS_Racial_EnhLim, ITEM_Racial_EnhLim> {
 public:
     TBL_Racial_EnhLim();
     ~TBL_Racial_EnhLim() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Racial_EnhLim& row, ITEM_Racial_EnhLim& item);
 
     LONG m_lIdentifier;
     CString m_strType;

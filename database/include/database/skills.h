@@ -111,12 +111,12 @@ public:
 // "LANGUAGES" or a sub-table's name). CREATE TABLE and DROP TABLE reach only a sub-table:
 // a name holding "Skills-" that is none of the game's own tables ([Skills-Languages],
 // [Skills-Maneuvers] ...); for any other name both statements are empty.
-class TBL_Skills : public TBL_Table<TBL_Skills, RS_Skills> {
+class TBL_Skills : public TBL_Table<TBL_Skills, RS_Skills, ITEM_Skill> {
 public:
     TBL_Skills();
     ~TBL_Skills() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Skills& row, ITEM_Skill& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;

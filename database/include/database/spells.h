@@ -78,12 +78,12 @@ public:
 
 // SELECT follows the type code ("SPELLS" after construction); INSERT and UPDATE always
 // write [Spells].
-class TBL_Spells : public TBL_Table<TBL_Spells, RS_Spells> {
+class TBL_Spells : public TBL_Table<TBL_Spells, RS_Spells, ITEM_Spell> {
 public:
     TBL_Spells();
     ~TBL_Spells() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Spells& row, ITEM_Spell& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;

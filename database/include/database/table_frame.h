@@ -5,6 +5,7 @@
 // the builder of its table's statements, the owner of one recordset and the factory of
 // the table's result records (ITEM_*). Table objects are short-lived and not copied.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/cobject.h"
@@ -106,12 +107,21 @@ public:
 CString BuildSelectSQL(const CString& typeCode, LONG identifier);
 
 // The one implementation of the slots every table class fills alike: the key setters,
-// the database key, SELECT by identifier and the owned recordset. Table declares the
-// members m_lIdentifier, m_strType, m_strDatabase and m_pRecordset itself (in its own
-// member order) and deletes m_pRecordset in its destructor; Recordset is its RS_* class.
-template <class Table, class Recordset>
+// the database key, SELECT by identifier, the owned recordset and the making of result
+// records. Table declares the members m_lIdentifier, m_strType, m_strDatabase and
+// m_pRecordset itself (in its own member order) and deletes m_pRecordset in its
+// destructor; Recordset is its RS_* class, and Item the ITEM_* class of its records,
+// which Table fills from a row with FillItem(const Recordset&, Item&).
+template <class Table, class Recordset, class Item>
 class TBL_Table : public TBL_Base {
 public:
+    // The record is owned here until it is filled, so a copy that runs out of memory
+    // frees it; only a whole record is handed over.
+    CObject* CreateItem(CDaoRecordset* recordset) override {
+        auto item = std::make_unique<Item>();
+        Self().FillItem(static_cast<const Recordset&>(*recordset), *item);
+        return item.release();
+    }
     CString GetSelectSQL() override { return BuildSelectSQL(Self().m_strType, Self().m_lIdentifier); }
     void SetIdentifier(LONG identifier) override { Self().m_lIdentifier = identifier; }
     void SetType(CString typeCode) override { Self().m_strType = typeCode; }

@@ -89,12 +89,12 @@ public:
 
 // SELECT follows the type code; INSERT and UPDATE always write [Weapons]. The weapon kind
 // must be 1 to 4: for any other kind both statements are empty and nothing is written.
-class TBL_Weapons : public TBL_Table<TBL_Weapons, RS_Weapons> {
+class TBL_Weapons : public TBL_Table<TBL_Weapons, RS_Weapons, ITEM_Weapon> {
 public:
     TBL_Weapons();
     ~TBL_Weapons() override;
 
-    CObject* CreateItem(CDaoRecordset* recordset) override;
+    void FillItem(const RS_Weapons& row, ITEM_Weapon& item);
     CString GetInsertSQL() override;
     CString GetUpdateSQL() override;
     std::vector<SqlColumn> InsertColumns() override;

@@ -76,39 +76,34 @@ std::shared_ptr<KWZDaoConnection> OpenConnection(const CString& name, const std:
     if (st.st_size == 0)  // an empty file is no database; keying it would create one
         KWZDaoThrow(kDaoErrUnrecognizedFormat, "Unrecognized database format " + Quoted(name) + ".");
 
-    sqlite3* db = nullptr;
+    // The connection object holds the engine's handle from the start, so that whatever
+    // fails below, running out of memory included, closes it with the object.
+    auto conn = std::make_shared<KWZDaoConnection>();
     // Without the engine's mutex: every user of the connection holds its engineMutex.
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_PRIVATECACHE |
                 SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(canonical.c_str(), &db, flags, KWZDaoFileLayer());  // never SQLITE_OPEN_CREATE
+    int rc = sqlite3_open_v2(canonical.c_str(), &conn->db, flags, KWZDaoFileLayer());  // never SQLITE_OPEN_CREATE
+    sqlite3* db = conn->db;
     if (rc != SQLITE_OK) {
         CString detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        CloseQuietly(db);
         KWZDaoThrow(kDaoErrCannotOpen, "Could not open file " + Quoted(name) + ": " + detail + ".");
     }
-    try {
-        RequireSqlCipher(db);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        if (!password.empty()) {
-            rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
-            if (rc != SQLITE_OK) KWZDaoThrowEngine(db, rc);
-        }
-        // The key is only tried on the first read: a wrong one shows here, not later.
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_NOTADB) {
-            if (HasPlainSqliteHeader(canonical))
-                KWZDaoThrow(kDaoErrUnrecognizedFormat,
-                            "Unrecognized database format " + Quoted(name) + " (the file is not encrypted).");
-            KWZDaoThrow(kDaoErrBadPassword, knownDatabase ? "Not a valid password."
-                                                          : "Not a valid password, or the file is not a database.");
-        }
+    RequireSqlCipher(db);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (!password.empty()) {
+        rc = sqlite3_key(db, password.data(), static_cast<int>(password.size()));
         if (rc != SQLITE_OK) KWZDaoThrowEngine(db, rc);
-    } catch (...) {
-        CloseQuietly(db);
-        throw;
     }
-    auto conn = std::make_shared<KWZDaoConnection>();
-    conn->db = db;
+    // The key is only tried on the first read: a wrong one shows here, not later.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_NOTADB) {
+        if (HasPlainSqliteHeader(canonical))
+            KWZDaoThrow(kDaoErrUnrecognizedFormat,
+                        "Unrecognized database format " + Quoted(name) + " (the file is not encrypted).");
+        KWZDaoThrow(kDaoErrBadPassword, knownDatabase ? "Not a valid password."
+                                                      : "Not a valid password, or the file is not a database.");
+    }
+    if (rc != SQLITE_OK) KWZDaoThrowEngine(db, rc);
     conn->path = canonical;
     conn->password.assign(password);
     conn->readOnly = readOnly;

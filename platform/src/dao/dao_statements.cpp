@@ -8,6 +8,7 @@
 // plan the two forms differently, or the parameter form fails to compile or bind), the
 // query is lent by its own text, exactly as written.
 #include <climits>
+#include <new>
 
 #include "dao_internal.h"
 
@@ -172,8 +173,19 @@ void KWZDaoStatement::Lend(const std::string& sql, bool cached) {
             break;
         }
     }
-    conn.statements.push_front(KWZDaoConnection::CachedStatement{sql, m_stmt, true});
-    conn.statementIndex[sql] = conn.statements.begin();
+    // A statement the cache has no memory for is used once, as an uncached one is, and
+    // finalized when it is given back; the cache keeps no entry of it.
+    try {
+        conn.statements.push_front(KWZDaoConnection::CachedStatement{sql, m_stmt, true});
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    try {
+        conn.statementIndex[sql] = conn.statements.begin();
+    } catch (const std::bad_alloc&) {
+        conn.statements.pop_front();
+        return;
+    }
     m_entry = &conn.statements.front();
 }
 
