@@ -43,10 +43,14 @@ TEST(RecordTemplates, EachControlStandsOnceInsideItsDialogBesideOkAndCancel) {
         SCOPED_TRACE(dialog.caption.str());
         EXPECT_EQ(dialog.id, row.id);
         EXPECT_EQ(dialog.caption, row.caption);
-        if (row.cx) EXPECT_EQ(std::pair(dialog.cx, dialog.cy), std::pair(row.cx, row.cy));
+        if (row.cx) {
+            EXPECT_EQ(std::pair(dialog.cx, dialog.cy), std::pair(row.cx, row.cy));
+        }
         std::set<int> ids;
         for (const ControlTemplate& control : dialog.controls) {
-            if (control.id != IDC_STATIC) EXPECT_TRUE(ids.insert(control.id).second) << "twice: " << control.id;
+            if (control.id != IDC_STATIC) {
+                EXPECT_TRUE(ids.insert(control.id).second) << "twice: " << control.id;
+            }
             EXPECT_GE(control.rect.x, 0) << control.id;
             EXPECT_GE(control.rect.y, 0) << control.id;
             EXPECT_LE(control.rect.x + control.rect.cx, dialog.cx) << control.id << " " << control.text.str();
