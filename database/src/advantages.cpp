@@ -118,17 +118,10 @@ CString TBL_Advantages_Disadvantages::GetInsertSQL() {
 }
 
 std::vector<SqlColumn> TBL_Advantages_Disadvantages::InsertColumns() {
-    return {
-        {"Identifier", SqlNumber(m_lIdentifier)},
-        {"ID", SqlText(m_strID)},
-        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
-        {"Cost", SqlText(m_strCost)},
-        {"Page", SqlText(m_strPage)},
-        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
-        {"BaseBonus", SqlText(m_strBaseBonus)},
-        {"Sub-Table", SqlText(m_strSubTable)},
-        {"Description", SqlText(m_strDescription)},
-    };
+    // The record's identifier, then what an UPDATE sets.
+    std::vector<SqlColumn> columns = UpdateColumns();
+    columns.insert(columns.begin(), {"Identifier", SqlNumber(m_lIdentifier)});
+    return columns;
 }
 
 CString TBL_Advantages_Disadvantages::GetUpdateSQL() {

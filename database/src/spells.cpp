@@ -114,22 +114,10 @@ CString TBL_Spells::GetInsertSQL() {
 }
 
 std::vector<SqlColumn> TBL_Spells::InsertColumns() {
-    return {
-        {"Identifier", SqlNumber(m_lIdentifier)},
-        {"ID", SqlText(m_strID)},
-        {"College", SqlText(m_strCollege)},
-        {"Spell Class", SqlText(m_strSpellClass)},
-        {"Category Identifier", SqlNumber(m_lCategoryIdentifier)},
-        {"Skill Type Identifier", SqlNumber(m_lSkillTypeIdentifier)},
-        {"Casting Time", SqlText(m_strCastingTime)},
-        {"Casting Cost", SqlText(m_strCastingCost)},
-        {"Maintanence Cost", SqlText(m_strMaintanenceCost)},
-        {"Notes", SqlText(m_strNotes)},
-        {"Prerequisite", SqlText(m_strPrerequisite)},
-        {"Page", SqlText(m_strPage)},
-        {"Style Identifier", SqlNumber(m_lStyleIdentifier)},
-        {"Description", SqlText(m_strDescription)},
-    };
+    // The record's identifier, then what an UPDATE sets.
+    std::vector<SqlColumn> columns = UpdateColumns();
+    columns.insert(columns.begin(), {"Identifier", SqlNumber(m_lIdentifier)});
+    return columns;
 }
 
 CString TBL_Spells::GetUpdateSQL() {
